@@ -1,0 +1,39 @@
+# A thin front over the CMake presets; each target does its own set-up on a fresh machine.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: run test server sim bench format setup clean
+
+setup:
+	@scripts/setup
+
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target halvane
+	build/release/apps/halvane/halvane $(ARGS)
+
+test: setup
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@scripts/run-tests build/test
+
+server: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target halvane-server
+	build/release/apps/halvane-server/halvane-server $(ARGS)
+
+sim: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target halvane-sim
+	build/release/apps/halvane-sim/halvane-sim $(ARGS)
+
+bench: setup
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@scripts/run-benchmarks build/bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

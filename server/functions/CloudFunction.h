@@ -1,0 +1,84 @@
+#pragma once
+// The seam between the HTTP/storage side of the backend and the game rules of each cloud function.
+// The storage side opens one transaction and takes the player's lock, hands the function the
+// player's state document, and commits the document and the ledger rows only when the function
+// returns; a thrown exception rolls everything back.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class Content;
+
+// One currency change; every change of "CO" or "GE" in the state document has one.
+struct LedgerEntry {
+    std::string currency; // "CO" or "GE"
+    std::int64_t delta = 0;
+    std::string reason;   // e.g. "buyHero:corvo"
+};
+
+struct LeaderboardEntry {
+    std::string playerId;
+    std::string displayName;
+    std::int64_t score = 0;
+    std::int64_t rank = 0; // from 0, best score first
+};
+
+// Reads and writes that cross players, answered inside the call's transaction.
+class LeaderboardAccess {
+public:
+    virtual ~LeaderboardAccess() = default;
+    // Keeps the best score of the calling player in the period.
+    virtual void SubmitScore(const std::string& period, std::int64_t score) = 0;
+    // The calling player's entry in the period, if the player has a score there.
+    virtual std::optional<LeaderboardEntry> OwnEntry(const std::string& period) = 0;
+    virtual std::vector<LeaderboardEntry> Top(const std::string& period, int count) = 0;
+};
+
+struct FunctionContext {
+    const Content& content;
+    std::string playerId;
+    std::string displayName;
+    nlohmann::json& state;            // the player's document, stored back on success
+    std::vector<LedgerEntry>& ledger; // appended by the function for each currency change
+    LeaderboardAccess& leaderboard;
+    std::int64_t nowUnixSeconds = 0;  // UTC
+    std::uint64_t randomSeed = 0;     // fresh per call
+};
+
+// Thrown by a function for an argument of the wrong type, length or range; the HTTP side answers
+// InvalidParams (1000) with details {field: [message]}.
+struct InvalidArgument : std::runtime_error {
+    InvalidArgument(std::string field, const std::string& message)
+        : std::runtime_error(message), field(std::move(field)) {}
+    std::string field;
+};
+
+// A failure of the function itself (not enough coins, unknown hero...): answered as
+// {"result": null, "error": {"name", "message"}} and nothing is stored.
+struct FunctionError {
+    std::string name;
+    std::string message;
+};
+
+struct FunctionOutcome {
+    nlohmann::json result = nlohmann::json::object();
+    std::optional<FunctionError> error;
+};
+
+using CloudFunction = FunctionOutcome (*)(FunctionContext&, const nlohmann::json& args);
+
+// nullptr for a name that is not a cloud function.
+CloudFunction FindCloudFunction(std::string_view name);
+
+// The state document of a player who has just been created.
+nlohmann::json NewPlayerState(const Content& content);
+
+} // namespace server
