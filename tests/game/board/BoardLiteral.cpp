@@ -7,8 +7,13 @@ namespace boardliteral {
 
 namespace {
 constexpr std::pair<char, DotType> SYMBOLS[] = {
-    {'A', DotType::Hero1}, {'B', DotType::Hero2}, {'C', DotType::Hero3}, {'D', DotType::Hero4},
-    {'-', DotType::HorizontalExplosion}, {'|', DotType::VerticalExplosion}, {'*', DotType::SameTypeExplosion},
+    {'A', DotType::Hero1},
+    {'B', DotType::Hero2},
+    {'C', DotType::Hero3},
+    {'D', DotType::Hero4},
+    {'-', DotType::HorizontalExplosion},
+    {'|', DotType::VerticalExplosion},
+    {'*', DotType::SameTypeExplosion},
     {'o', DotType::BombExplosion},
 };
 } // namespace
@@ -45,7 +50,8 @@ void Load(DotsBoard& board, const std::vector<std::string>& rows, const std::vec
 }
 
 DotsBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& flags) {
-    DotsBoard board(static_cast<int32_t>(rows.size()), rows.empty() ? 0 : static_cast<int32_t>(rows[0].size()));
+    DotsBoard board(static_cast<int32_t>(rows.size()),
+                    rows.empty() ? 0 : static_cast<int32_t>(rows[0].size()));
     Load(board, rows, flags);
     return board;
 }
@@ -76,6 +82,14 @@ std::vector<std::string> RenderFlags(const DotsBoard& board) {
     return rows;
 }
 
+DotsToSwap PairAfterSwap(const DotsBoard& board, DotPosition selectedBefore, DotPosition destinationBefore) {
+    auto selected = board.GetDot(destinationBefore.Row, destinationBefore.Column);
+    auto destination = board.GetDot(selectedBefore.Row, selectedBefore.Column);
+    selected->Position = selectedBefore;
+    destination->Position = destinationBefore;
+    return DotsToSwap{selected, destination};
+}
+
 float ScriptedRandom::Value() {
     ++valuesDrawn;
     if (values.empty()) {
@@ -101,7 +115,9 @@ DotPrefab* RecordingPieces::NewPiece() {
     return alive.back().get();
 }
 
-DotPrefab* RecordingPieces::MakePiece(DotType, DotPosition) { return NewPiece(); }
+DotPrefab* RecordingPieces::MakePiece(DotType, DotPosition) {
+    return NewPiece();
+}
 
 DotPrefab* RecordingPieces::MakeFallingPiece(const Dot& dot, DotPosition from, DotPosition to) {
     falls.push_back({dot.Type, from, to});

@@ -23,6 +23,9 @@ void Load(DotsBoard& board, const std::vector<std::string>& rows, const std::vec
 DotsBoard Make(const std::vector<std::string>& rows, const std::vector<std::string>& flags = {});
 std::vector<std::string> Render(const DotsBoard& board);
 std::vector<std::string> RenderFlags(const DotsBoard& board);
+// The pair of a move whose swap the board already shows, copied as the game copies it before the
+// swap: each record carries the cell its dot left.
+DotsToSwap PairAfterSwap(const DotsBoard& board, DotPosition selectedBefore, DotPosition destinationBefore);
 
 // Plays back the given values, then repeats the last one (0 when none was given).
 class ScriptedRandom : public BoardRandom {
@@ -45,7 +48,7 @@ class RecordingPieces : public DotPieces {
 public:
     struct Fall {
         DotType type;
-        DotPosition from;  // row -1 for a dot entering above the board
+        DotPosition from; // row -1 for a dot entering above the board
         DotPosition to;
     };
     DotPrefab* MakePiece(DotType type, DotPosition cell) override;
