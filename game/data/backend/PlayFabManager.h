@@ -1,0 +1,87 @@
+#pragma once
+// The one component that talks to the game backend: the four logins and the cloud functions.
+// Every asynchronous operation returns at once; exactly one of its callbacks runs later on the
+// main thread (LoginWithApple excepted, see there). An absent callback is simply not called.
+
+#include "game/data/backend/BackendTransport.h"
+#include "game/data/backend/CredentialsStore.h"
+#include "game/data/backend/DeviceInfo.h"
+#include "game/data/backend/ExecuteCloudScriptResult.h"
+#include "game/data/backend/PlayFabError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Halvane {
+
+class PlayFabManager {
+public:
+    using SuccessCallback = std::function<void()>;
+    using FailCallback = std::function<void(const PlayFabError&)>;
+    using CloudScriptCallback = std::function<void(const ExecuteCloudScriptResult&)>;
+
+    // Both must outlive the manager. `credentials` receives "Email", "Password" and "AppleTokenId"
+    // after a successful login; null remembers nothing.
+    PlayFabManager(BackendTransport& transport, CredentialsStore* credentials, DeviceInfo device);
+    ~PlayFabManager();
+    PlayFabManager(const PlayFabManager&) = delete;
+    PlayFabManager& operator=(const PlayFabManager&) = delete;
+
+    // Device login (creating the account), then the display name is ensured. Stores nothing.
+    void LoginAsGuest(SuccessCallback onLoginSuccess, FailCallback onLoginFail);
+    // On success remembers "Email" and "Password" (the password in the protected store).
+    void LoginWithEmail(const std::string& email, const std::string& password, SuccessCallback onLoginSuccess,
+                        FailCallback onLoginFail);
+    void RegisterUserWithEmailAddress(const std::string& email, const std::string& password,
+                                      SuccessCallback onRegisterSuccess, FailCallback onRegisterFail);
+    // This platform has no Sign in with Apple: nothing starts and neither callback runs. The
+    // argument (the token remembered earlier) is never used, as on every platform.
+    void LoginWithApple(const std::string& appleTokenId, SuccessCallback onLoginSuccess, FailCallback onLoginFail);
+    // The step that follows a completed Sign in with Apple, for a platform that has one: exchanges
+    // the identity token for a session and remembers it as "AppleTokenId".
+    void LoginWithAppleIdentityToken(const std::string& identityToken, SuccessCallback onLoginSuccess,
+                                     FailCallback onLoginFail);
+
+    // Runs a cloud function. An exception thrown by `onSuccess` becomes a call of `onFail` whose
+    // message is the exception's; whatever `onSuccess` changed before it threw stays changed.
+    void ExecuteCloudScript(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
+                            CloudScriptCallback onSuccess, FailCallback onFail);
+
+    // The value under `field`, or nullptr when the result is absent or lacks the key.
+    static const nlohmann::json* GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
+                                                          std::string_view field);
+    static const nlohmann::json* GetJsonCloudScriptResult(const nlohmann::json* functionResult, std::string_view field);
+    // The answer points into the result, so a temporary result would leave it dangling.
+    static const nlohmann::json* GetJsonCloudScriptResult(std::optional<nlohmann::json>&& functionResult,
+                                                          std::string_view field) = delete;
+
+    static std::string GenerateCustomDisplayName();
+    // "player-" and the UTC year, month, day, hour, minute, second and millisecond, each without
+    // leading zeros or separators.
+    static std::string GenerateCustomDisplayName(std::chrono::system_clock::time_point now);
+
+    // Whether a login has succeeded in this run (the session itself is never exposed).
+    bool HasSession() const;
+
+private:
+    struct Session;
+
+    void Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer, FailCallback onFail);
+    void LoginWith(std::string path, nlohmann::json body, std::function<void()> onLoggedIn, FailCallback onFail);
+    void EnsureDisplayName(SuccessCallback onLoginSuccess, FailCallback onLoginFail);
+    void RememberCredentials(const std::string& email, const std::string& password);
+
+    BackendTransport& m_Transport;
+    CredentialsStore* m_Credentials;
+    DeviceInfo m_Device;
+    // Shared with the requests in flight, so an answer arriving after the manager is gone is dropped.
+    std::shared_ptr<Session> m_Session;
+};
+
+} // namespace Halvane
