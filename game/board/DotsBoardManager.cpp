@@ -142,8 +142,9 @@ std::optional<Dot> DotsBoardManager::GetUpperAvailableDot(int32_t row, int32_t c
 }
 
 // The scan goes upwards and each gap takes the nearest dot above it, so every column keeps its
-// surviving dots in order. A falling dot keeps the link to its piece: this refill is for boards
-// without pieces, and destroying the piece would leave the moved dot pointing at nothing.
+// surviving dots in order. This refill is meant for boards without pieces; should a fallen dot have
+// one, the piece is destroyed and the dot's link cleared with it, so no record points at a piece
+// that is gone.
 void DotsBoardManager::FillInEmptyBoardDots() {
     for (int32_t r = Rows() - 1; r >= 0; --r) {
         for (int32_t c = 0; c < Columns(); ++c) {
@@ -152,6 +153,12 @@ void DotsBoardManager::FillInEmptyBoardDots() {
             }
             if (auto upper = GetUpperAvailableDot(r, c)) {
                 const DotPosition from = upper->Position;
+                if (upper->Prefab) {
+                    if (pieces) {
+                        pieces->DestroyPiece(upper->Prefab);
+                    }
+                    upper->Prefab = nullptr;
+                }
                 dotsBoard.SetDot(upper, r, c);
                 dotsBoard.SetDot(std::nullopt, from.Row, from.Column);
             } else {

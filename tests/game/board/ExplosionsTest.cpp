@@ -130,4 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
             "NeighboursAndEmptyCellsAreFine", {"AB.", "-|-"}, {0, 0, 0, 1, 0, 2}, true, {"ooo", "-|-"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(SpecialAttacks, EachAttackPlacesThreeDotsOfItsKind) {
+    using Attack = bool (DotsBoardManager::*)();
+    const std::vector<std::pair<Attack, DotType>> attacks = {
+        {&DotsBoardManager::ExecuteSpecialAttackHorizontal, DotType::HorizontalExplosion},
+        {&DotsBoardManager::ExecuteSpecialAttackVertical, DotType::VerticalExplosion},
+        {&DotsBoardManager::ExecuteSpecialAttackBomb, DotType::BombExplosion},
+        {&DotsBoardManager::ExecuteSpecialAttackSameType, DotType::SameTypeExplosion},
+    };
+    for (const auto& [attack, kind] : attacks) {
+        boardliteral::ScriptedRandom random({}, {0, 0, 1, 1, 0, 2});
+        DotsBoardManager manager(2, 3, random);
+        boardliteral::Load(manager.GetDotsBoard(), {"ABC", "DAB"});
+        ASSERT_TRUE((manager.*attack)());
+        const char k = boardliteral::SymbolOf(kind);
+        EXPECT_EQ(boardliteral::Render(manager.GetDotsBoard()),
+                  (Rows{std::string{k, 'B', k}, std::string{'D', k, 'B'}}));
+        EXPECT_FALSE(manager.GetDot(1, 1)->HasToExplode) << "the new dots wait for the player to swap them";
+    }
+}
+
 } // namespace
