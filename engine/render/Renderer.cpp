@@ -1,0 +1,278 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_log.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
+
+SDL_FRect ToTarget(const Rect& r) {
+    Vec2 topLeft = CanvasToTargetPixels({r.Left(), r.Top()});
+    return {topLeft.x, topLeft.y, r.width, r.height};
+}
+
+SDL_Vertex Vertex(Vec2 canvas, Color c, float u = 0, float v = 0) {
+    Vec2 p = CanvasToTargetPixels(canvas);
+    return {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {u, v}};
+}
+
+// Rotates about the rectangle's centre, counter-clockwise for a positive angle (y up).
+Vec2 Rotated(Vec2 p, Vec2 centre, float cosA, float sinA) {
+    Vec2 d = p - centre;
+    return {centre.x + d.x * cosA - d.y * sinA, centre.y + d.x * sinA + d.y * cosA};
+}
+
+std::string TextKey(const std::string& text, const TextStyle& s) {
+    std::string key = text;
+    key += '\x1f' + s.family + '\x1f' + std::to_string(s.size) + '\x1f' + std::to_string(s.maxWidth) +
+           '\x1f' + std::to_string(s.lineSpacing) + '\x1f' + std::to_string(int(s.align)) + '\x1f' +
+           std::to_string(s.color.r) + ',' + std::to_string(s.color.g) + ',' + std::to_string(s.color.b);
+    return key;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Texture* canvasTarget)
+    : sdl(sdl), canvasTarget(canvasTarget), textures(sdl) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Color clear) {
+    if (canvasTarget)
+        SDL_SetRenderTarget(sdl, canvasTarget);
+    clips.clear();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    drawCalls = 0;
+}
+
+void Renderer::EndFrame() {
+    ++frame;
+    drawCallsLastFrame = drawCalls;
+    // Texts not drawn for a while (a closed screen, a changed counter) give their texture back.
+    if (frame % 30 == 0) {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (it->second.lastUsed + TEXT_KEEP_FRAMES < frame)
+                it = texts.erase(it);
+            else
+                ++it;
+        }
+    }
+}
+
+void Renderer::FillRect(const Rect& rect, Color color, float rotationDegrees) {
+    if (rect.Empty() || color.a == 0)
+        return;
+    ++drawCalls;
+    if (rotationDegrees == 0) {
+        SDL_FRect r = ToTarget(rect);
+        SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(sdl, &r);
+        return;
+    }
+    float a = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(a), s = std::sin(a);
+    Vec2 centre{rect.x, rect.y};
+    SDL_Vertex v[4] = {Vertex(Rotated({rect.Left(), rect.Top()}, centre, c, s), color),
+                       Vertex(Rotated({rect.Right(), rect.Top()}, centre, c, s), color),
+                       Vertex(Rotated({rect.Right(), rect.Bottom()}, centre, c, s), color),
+                       Vertex(Rotated({rect.Left(), rect.Bottom()}, centre, c, s), color)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, nullptr, v, 4, indices, 6);
+}
+
+void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    radius = std::min({radius, rect.width / 2, rect.height / 2});
+    if (radius < 1.0f) {
+        FillRect(rect, color);
+        return;
+    }
+    if (rect.Empty() || color.a == 0)
+        return;
+    ++drawCalls;
+    // A fan around the centre through the four quarter circles.
+    constexpr int SEGMENTS = 8;
+    std::vector<SDL_Vertex> v;
+    v.reserve(2 + 4 * (SEGMENTS + 1));
+    v.push_back(Vertex({rect.x, rect.y}, color));
+    const Vec2 corners[4] = {{rect.Right() - radius, rect.Top() - radius},
+                             {rect.Left() + radius, rect.Top() - radius},
+                             {rect.Left() + radius, rect.Bottom() + radius},
+                             {rect.Right() - radius, rect.Bottom() + radius}};
+    for (int q = 0; q < 4; ++q) {
+        for (int i = 0; i <= SEGMENTS; ++i) {
+            float a = (q + float(i) / SEGMENTS) * std::numbers::pi_v<float> / 2;
+            v.push_back(
+                Vertex({corners[q].x + radius * std::cos(a), corners[q].y + radius * std::sin(a)}, color));
+        }
+    }
+    std::vector<int> indices;
+    int ring = int(v.size()) - 1;
+    for (int i = 0; i < ring; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % ring);
+    }
+    SDL_RenderGeometry(sdl, nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()));
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float rotationDegrees,
+                          const UvRect& uv) {
+    if (SDL_Texture* texture = textures.Get(sprite))
+        DrawTexture(texture, rect, tint, rotationDegrees, uv);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, float rotationDegrees,
+                           const UvRect& uvIn) {
+    if (!texture || rect.Empty() || tint.a == 0)
+        return;
+    ++drawCalls;
+    // Reversed UV edges mean a mirrored picture.
+    UvRect uv = uvIn;
+    int flip = SDL_FLIP_NONE;
+    if (uv.u0 > uv.u1) {
+        std::swap(uv.u0, uv.u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (uv.v0 > uv.v1) {
+        std::swap(uv.v0, uv.v1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(uv.u0 * tw)), int(std::lround(uv.v0 * th)), 0, 0};
+    src.w = std::max(1, int(std::lround(uv.u1 * tw)) - src.x);
+    src.h = std::max(1, int(std::lround(uv.v1 * th)) - src.y);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FRect dst = ToTarget(rect);
+    if (rotationDegrees == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(sdl, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(sdl, texture, &src, &dst, -rotationDegrees, nullptr, SDL_RendererFlip(flip));
+}
+
+Renderer::CachedText* Renderer::FindText(const std::string& richText, const TextStyle& style) {
+    std::string key = TextKey(richText, style);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        TextLayout layout = TextLayout::Build(ParseRichText(richText), style, fonts);
+        CachedText entry;
+        entry.size = {layout.width, layout.height};
+        if (SurfacePtr surface = layout.Render()) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(sdl, surface.get()));
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        it = texts.emplace(std::move(key), std::move(entry)).first;
+    }
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+Vec2 Renderer::MeasureText(const std::string& richText, const TextStyle& style) {
+    if (richText.empty())
+        return {};
+    auto it = texts.find(TextKey(richText, style));
+    if (it != texts.end())
+        return it->second.size;
+    TextLayout layout = TextLayout::Build(ParseRichText(richText), style, fonts);
+    return {layout.width, layout.height};
+}
+
+Vec2 Renderer::DrawText(const std::string& richText, const TextStyle& style, const Rect& box,
+                        VerticalAlign valign, float rotationDegrees, Vec2 scale, Color tint) {
+    if (richText.empty())
+        return {};
+    CachedText* text = FindText(richText, style);
+    if (!text->texture)
+        return text->size;
+    float w = text->size.x * scale.x, h = text->size.y * scale.y;
+    float x = style.align == TextAlign::Left     ? box.Left() + w / 2
+              : style.align == TextAlign::Center ? box.x
+                                                 : box.Right() - w / 2;
+    float y = valign == VerticalAlign::Top      ? box.Top() - h / 2
+              : valign == VerticalAlign::Middle ? box.y
+                                                : box.Bottom() + h / 2;
+    // Whole pixels keep glyphs crisp.
+    Rect dst{std::round(x - w / 2) + w / 2, std::round(y - h / 2) + h / 2, w, h};
+    tint.a = std::uint8_t((tint.a * style.color.a + 127) / 255);
+    DrawTexture(text->texture.get(), dst, tint, rotationDegrees);
+    return text->size;
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    Rect clip = clips.empty() ? rect : clips.back().Intersect(rect);
+    clips.push_back(clip);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (clips.empty()) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "PopClip without PushClip; ignored");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+bool Renderer::IsClippedAway(const Rect& rect) const {
+    return !clips.empty() && clips.back().Intersect(rect).Empty();
+}
+
+void Renderer::ApplyClip() {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    const Rect& c = clips.back();
+    Vec2 topLeft = CanvasToTargetPixels({c.Left(), c.Top()});
+    SDL_Rect r{int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(c.width)),
+               int(std::lround(c.height))};
+    if (r.w <= 0 || r.h <= 0)
+        r = {-1, -1, 1, 1}; // an empty clip must hide everything, not switch clipping off
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
+SurfacePtr Renderer::ReadPixels() {
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    if (canvasTarget)
+        SDL_SetRenderTarget(sdl, canvasTarget);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) !=
+            0) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the canvas could not be read back: %s",
+                        SDL_GetError());
+            surface.reset();
+        }
+        ApplyClip();
+    }
+    if (canvasTarget)
+        SDL_SetRenderTarget(sdl, previous);
+    return surface;
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    SurfacePtr surface = ReadPixels();
+    if (!surface)
+        return false;
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot %s could not be written: %s", path.c_str(),
+                    IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

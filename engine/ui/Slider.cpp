@@ -1,0 +1,44 @@
+#include "engine/ui/Slider.h"
+
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Slider::SetValue(float v) {
+    float clamped = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+    if (clamped == current)
+        return;
+    current = clamped;
+    onValueChanged.Invoke(current);
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+    current = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+void Slider::OnDrag(Vec2 position) {
+    if (!IsInteractable() || lastRect.width <= 0)
+        return;
+    float handle = lastRect.height;
+    float usable = std::max(1.0f, lastRect.width - handle);
+    SetValue((position.x - (lastRect.Left() + handle / 2)) / usable);
+}
+
+void Slider::Draw(Renderer& renderer, const DrawArgs& args) {
+    const Rect& r = args.rect;
+    lastRect = r;
+    Color tint = StateTint();
+    float trackHeight = r.height * 0.35f;
+    Rect track{r.x, r.y, r.width, trackHeight};
+    renderer.FillRoundedRect(track, trackHeight / 2, trackColor.Multiplied(tint));
+    float handle = r.height;
+    float cx = r.Left() + handle / 2 + (r.width - handle) * current;
+    Rect fill = Rect::FromEdges(r.Left(), track.Bottom(), cx, track.Top());
+    renderer.FillRoundedRect(fill, trackHeight / 2, fillColor.Multiplied(tint));
+    renderer.FillRoundedRect({cx, r.y, handle, handle}, handle / 2, handleColor.Multiplied(tint));
+}
+
+} // namespace engine
