@@ -1,0 +1,120 @@
+#include "server/store/Migrations.h"
+
+#include "server/store/SqlWriteTransaction.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace server {
+
+namespace {
+
+struct Migration {
+    std::int64_t version;
+    std::string sql; // "{serial}" stands for the dialect's auto-numbered key column
+};
+
+const std::vector<Migration>& AllMigrations() {
+    static const std::vector<Migration> migrations = {
+        {1, R"SQL(
+CREATE TABLE accounts (
+    player_id TEXT PRIMARY KEY,
+    display_name TEXT NOT NULL DEFAULT '',
+    banned INTEGER NOT NULL DEFAULT 0,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE logins (
+    kind TEXT NOT NULL,
+    external_id TEXT NOT NULL,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    secret_hash TEXT NOT NULL DEFAULT '',
+    created_at BIGINT NOT NULL,
+    PRIMARY KEY (kind, external_id)
+);
+CREATE INDEX logins_player ON logins(player_id);
+CREATE TABLE sessions (
+    token_hash TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    created_at BIGINT NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+CREATE INDEX sessions_expiry ON sessions(expires_at);
+CREATE TABLE player_state (
+    player_id TEXT PRIMARY KEY REFERENCES accounts(player_id),
+    document TEXT NOT NULL,
+    equipped_portrait TEXT NOT NULL DEFAULT '',
+    updated_at BIGINT NOT NULL
+);
+CREATE TABLE ledger (
+    id {serial},
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    currency TEXT NOT NULL,
+    delta BIGINT NOT NULL,
+    reason TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    idempotency_key TEXT NOT NULL DEFAULT '',
+    occurred_at BIGINT NOT NULL
+);
+CREATE INDEX ledger_player ON ledger(player_id, id);
+CREATE TABLE idempotency (
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    idem_key TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    created_at BIGINT NOT NULL,
+    PRIMARY KEY (player_id, idem_key)
+);
+CREATE TABLE leaderboard (
+    period TEXT NOT NULL,
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    score BIGINT NOT NULL,
+    achieved_at BIGINT NOT NULL,
+    PRIMARY KEY (period, player_id)
+);
+CREATE INDEX leaderboard_rank ON leaderboard(period, score);
+CREATE TABLE events (
+    id {serial},
+    player_id TEXT NOT NULL REFERENCES accounts(player_id),
+    name TEXT NOT NULL,
+    attributes TEXT NOT NULL,
+    occurred_at TEXT NOT NULL,
+    received_at BIGINT NOT NULL
+);
+)SQL"},
+    };
+    return migrations;
+}
+
+std::string ForDialect(std::string sql, const SqlDialect& dialect) {
+    const std::string marker = "{serial}";
+    for (auto at = sql.find(marker); at != std::string::npos; at = sql.find(marker, at)) {
+        sql.replace(at, marker.size(), dialect.serialKey);
+    }
+    return sql;
+}
+
+std::int64_t CurrentVersion(SqlWriteTransaction& transaction) {
+    auto result = transaction.Execute("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+    return result.Int(0, 0);
+}
+
+} // namespace
+
+std::int64_t LatestSchemaVersion() { return AllMigrations().back().version; }
+
+void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex) {
+    for (const auto& migration : AllMigrations()) {
+        SqlWriteTransaction transaction(pool, dialect, writerMutex);
+        if (!dialect.migrationLock.empty()) transaction.Execute(dialect.migrationLock);
+        transaction.Connection().ExecuteScript(
+            "CREATE TABLE IF NOT EXISTS schema_version (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)");
+        if (CurrentVersion(transaction) >= migration.version) continue;
+        transaction.Connection().ExecuteScript(ForDialect(migration.sql, dialect));
+        transaction.Execute("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)",
+                            {migration.version, static_cast<std::int64_t>(std::time(nullptr))});
+        transaction.Commit();
+    }
+}
+
+} // namespace server

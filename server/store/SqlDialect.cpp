@@ -1,0 +1,14 @@
+#include "server/store/SqlDialect.h"
+
+namespace server {
+
+SqlDialect SqliteDialect() {
+    return {"sqlite", "BEGIN IMMEDIATE", "", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true};
+}
+
+SqlDialect PostgresDialect() {
+    return {"postgresql", "BEGIN", " FOR UPDATE", "BIGSERIAL PRIMARY KEY",
+            "SELECT pg_advisory_xact_lock(7283544)", false};
+}
+
+} // namespace server

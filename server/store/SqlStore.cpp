@@ -1,0 +1,139 @@
+#include "server/store/SqlStore.h"
+
+#include "server/store/Migrations.h"
+#include "server/store/PlayerIds.h"
+#include "server/store/SqlPlayerTransaction.h"
+#include "server/store/SqlWriteTransaction.h"
+
+namespace server {
+
+std::string LoginKindName(LoginKind kind) {
+    switch (kind) {
+    case LoginKind::Device: return "device";
+    case LoginKind::Email: return "email";
+    case LoginKind::Apple: return "apple";
+    }
+    return "unknown";
+}
+
+SqlStore::SqlStore(SqlDialect dialect, ConnectionPool::Connect connect, std::size_t maxConnections)
+    : dialect(std::move(dialect)), pool(std::move(connect), maxConnections) {
+    ApplyMigrations(pool, this->dialect, writerMutex);
+}
+
+std::int64_t SqlStore::WriteOne(std::string_view sql, const std::vector<SqlParam>& params) {
+    SqlWriteTransaction transaction(pool, dialect, writerMutex);
+    const auto changed = transaction.Execute(sql, params).affected;
+    transaction.Commit();
+    return changed;
+}
+
+std::optional<LoginRecord> SqlStore::FindLogin(LoginKind kind, const std::string& externalId) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute(
+        "SELECT a.player_id, a.display_name, a.banned, l.secret_hash FROM logins l "
+        "JOIN accounts a ON a.player_id = l.player_id WHERE l.kind = ? AND l.external_id = ?",
+        {LoginKindName(kind), externalId});
+    if (result.Empty()) return std::nullopt;
+    return LoginRecord{{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0}, result.Text(0, 3)};
+}
+
+std::optional<Account> SqlStore::CreateAccount(const NewAccount& account, std::int64_t now) {
+    SqlWriteTransaction transaction(pool, dialect, writerMutex);
+    Account created{NewPlayerId(), account.displayName, false};
+    transaction.Execute("INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
+                        {created.playerId, created.displayName, now});
+    // A concurrent first login with the same device or e-mail inserts nothing here and rolls back.
+    auto linked = transaction.Execute(
+        "INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (kind, external_id) DO NOTHING",
+        {LoginKindName(account.kind), account.externalId, created.playerId, account.secretHash, now});
+    if (linked.affected == 0) return std::nullopt;
+    transaction.Commit();
+    return created;
+}
+
+std::optional<Account> SqlStore::FindAccount(const std::string& playerId) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?",
+                                 {playerId});
+    if (result.Empty()) return std::nullopt;
+    return Account{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0};
+}
+
+bool SqlStore::SetDisplayName(const std::string& playerId, const std::string& displayName) {
+    return WriteOne("UPDATE accounts SET display_name = ? WHERE player_id = ?", {displayName, playerId}) > 0;
+}
+
+bool SqlStore::SetBanned(const std::string& playerId, bool banned) {
+    return WriteOne("UPDATE accounts SET banned = ? WHERE player_id = ?",
+                    {std::int64_t{banned ? 1 : 0}, playerId}) > 0;
+}
+
+void SqlStore::InsertSession(const std::string& tokenHash, const std::string& playerId, std::int64_t createdAt,
+                             std::int64_t expiresAt) {
+    WriteOne("INSERT INTO sessions (token_hash, player_id, created_at, expires_at) VALUES (?, ?, ?, ?)",
+             {tokenHash, playerId, createdAt, expiresAt});
+}
+
+std::optional<Session> SqlStore::FindSession(const std::string& tokenHash) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute("SELECT player_id, expires_at FROM sessions WHERE token_hash = ?", {tokenHash});
+    if (result.Empty()) return std::nullopt;
+    return Session{result.Text(0, 0), result.Int(0, 1)};
+}
+
+std::int64_t SqlStore::DeleteExpiredSessions(std::int64_t now) {
+    return WriteOne("DELETE FROM sessions WHERE expires_at <= ?", {now});
+}
+
+void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
+                            std::int64_t receivedAt) {
+    if (events.empty()) return;
+    SqlWriteTransaction transaction(pool, dialect, writerMutex);
+    for (const auto& event : events) {
+        transaction.Execute(
+            "INSERT INTO events (player_id, name, attributes, occurred_at, received_at) VALUES (?, ?, ?, ?, ?)",
+            {playerId, event.name, event.attributesJson, event.at, receivedAt});
+    }
+    transaction.Commit();
+}
+
+std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::string& playerId,
+                                                                    std::int64_t now) {
+    auto transaction = std::make_unique<SqlWriteTransaction>(pool, dialect, writerMutex);
+    auto locked = transaction->Execute(
+        "SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" + dialect.lockPlayerRow,
+        {playerId});
+    if (locked.Empty()) return nullptr;
+    Account player{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
+    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player), now);
+}
+
+std::vector<LedgerRow> SqlStore::Ledger(const std::string& playerId) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute(
+        "SELECT currency, delta, reason, function_name, idempotency_key, occurred_at FROM ledger "
+        "WHERE player_id = ? ORDER BY id",
+        {playerId});
+    std::vector<LedgerRow> rows;
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        rows.push_back({result.Text(r, 0), result.Int(r, 1), result.Text(r, 2), result.Text(r, 3),
+                        result.Text(r, 4), result.Int(r, 5)});
+    }
+    return rows;
+}
+
+std::optional<std::string> SqlStore::State(const std::string& playerId) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute("SELECT document FROM player_state WHERE player_id = ?", {playerId});
+    if (result.Empty()) return std::nullopt;
+    return result.Text(0, 0);
+}
+
+std::int64_t SqlStore::SchemaVersion() {
+    auto lease = pool.Acquire();
+    return lease->Execute("SELECT COALESCE(MAX(version), 0) FROM schema_version").Int(0, 0);
+}
+
+} // namespace server

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/store/SqlStore.h"
+#include "server/store/SqliteConnection.h"
+
+#include <filesystem>
+
+namespace server {
+
+// The embedded default: one database file in WAL mode, readers in parallel, one writer at a time
+// (which is also the per-player lock of a function call).
+class SqliteStore : public SqlStore {
+public:
+    SqliteStore(const std::filesystem::path& file, const SqliteOptions& options, std::size_t maxConnections);
+};
+
+} // namespace server

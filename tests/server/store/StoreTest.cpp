@@ -1,0 +1,210 @@
+#include "server/store/Store.h"
+#include "server/store/Migrations.h"
+#include "server/store/StoreError.h"
+#include "tests/server/store/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <thread>
+
+namespace server {
+namespace {
+
+using test::Backend;
+
+class StoreTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        database = test::MakeTestDatabase(GetParam(), whyNot);
+        if (!database) GTEST_SKIP() << whyNot;
+        store = OpenStore(database->Url());
+    }
+
+    Account NewPlayer(const std::string& device) {
+        auto account = store->CreateAccount({LoginKind::Device, device, "", "name-" + device}, 1000);
+        EXPECT_TRUE(account);
+        return *account;
+    }
+
+    std::unique_ptr<test::TestDatabase> database;
+    std::unique_ptr<Store> store;
+};
+
+TEST_P(StoreTest, MigrationsRunOnceAndReopenKeepsData) {
+    EXPECT_EQ(store->SchemaVersion(), LatestSchemaVersion());
+    auto player = NewPlayer("dev-1");
+    store.reset();
+    store = OpenStore(database->Url());
+    EXPECT_EQ(store->SchemaVersion(), LatestSchemaVersion());
+    auto found = store->FindLogin(LoginKind::Device, "dev-1");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->account.playerId, player.playerId);
+}
+
+TEST_P(StoreTest, LoginsAreUniquePerKindAndDuplicateCreatesNothing) {
+    auto first = store->CreateAccount({LoginKind::Email, "a@example.com", "hash-1", "A"}, 10);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(store->CreateAccount({LoginKind::Email, "a@example.com", "hash-2", "B"}, 11));
+    // The same external id under another kind is another login.
+    EXPECT_TRUE(store->CreateAccount({LoginKind::Device, "a@example.com", "", "C"}, 12));
+
+    auto login = store->FindLogin(LoginKind::Email, "a@example.com");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->account.playerId, first->playerId);
+    EXPECT_EQ(login->secretHash, "hash-1");
+    EXPECT_FALSE(store->FindLogin(LoginKind::Apple, "a@example.com"));
+}
+
+TEST_P(StoreTest, ProfileAndBanFlag) {
+    auto player = NewPlayer("dev-2");
+    EXPECT_TRUE(store->SetDisplayName(player.playerId, "Renamed"));
+    EXPECT_TRUE(store->SetBanned(player.playerId, true));
+    auto account = store->FindAccount(player.playerId);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->displayName, "Renamed");
+    EXPECT_TRUE(account->banned);
+    EXPECT_FALSE(store->SetDisplayName("NOPE", "x"));
+    EXPECT_FALSE(store->FindAccount("NOPE"));
+}
+
+TEST_P(StoreTest, SessionsExpire) {
+    auto player = NewPlayer("dev-3");
+    store->InsertSession("h-old", player.playerId, 0, 100);
+    store->InsertSession("h-new", player.playerId, 0, 900);
+    EXPECT_EQ(store->DeleteExpiredSessions(500), 1);
+    EXPECT_FALSE(store->FindSession("h-old"));
+    auto session = store->FindSession("h-new");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->playerId, player.playerId);
+    EXPECT_EQ(session->expiresAt, 900);
+}
+
+TEST_P(StoreTest, UncommittedPlayerTransactionLeavesNothing) {
+    auto player = NewPlayer("dev-4");
+    {
+        auto transaction = store->BeginPlayerTransaction(player.playerId, 50);
+        ASSERT_TRUE(transaction);
+        transaction->SaveState(R"({"CO":5})", "");
+        transaction->AppendLedger({{"CO", 5, "test"}}, "fn", "k1");
+        transaction->SaveAnswer("k1", "fn", "{}");
+        transaction->Leaderboard().SubmitScore("w1", 10);
+    }
+    EXPECT_FALSE(store->State(player.playerId));
+    EXPECT_TRUE(store->Ledger(player.playerId).empty());
+    auto transaction = store->BeginPlayerTransaction(player.playerId, 60);
+    EXPECT_FALSE(transaction->FindAnswer("k1"));
+    EXPECT_EQ(transaction->Leaderboard().EntryCount("w1"), 0);
+}
+
+TEST_P(StoreTest, CommittedPlayerTransactionKeepsStateLedgerAndAnswer) {
+    auto player = NewPlayer("dev-5");
+    {
+        auto transaction = store->BeginPlayerTransaction(player.playerId, 70);
+        transaction->SaveState(R"({"CO":7})", "corvo");
+        transaction->AppendLedger({{"CO", 7, "gift"}, {"GE", -2, "spend"}}, "fn", "k2");
+        transaction->SaveAnswer("k2", "fn", R"({"result":{}})");
+        transaction->Commit();
+    }
+    EXPECT_EQ(store->State(player.playerId), R"({"CO":7})");
+    auto ledger = store->Ledger(player.playerId);
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[1].currency, "GE");
+    EXPECT_EQ(ledger[1].delta, -2);
+    EXPECT_EQ(ledger[1].reason, "spend");
+    EXPECT_EQ(ledger[1].function, "fn");
+    EXPECT_EQ(ledger[1].idempotencyKey, "k2");
+    EXPECT_EQ(ledger[1].at, 70);
+    {
+        auto transaction = store->BeginPlayerTransaction(player.playerId, 80);
+        auto answer = transaction->FindAnswer("k2");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->function, "fn");
+        EXPECT_EQ(answer->answer, R"({"result":{}})");
+    }
+    EXPECT_EQ(store->BeginPlayerTransaction("NOPE", 80), nullptr);
+}
+
+// On SQLite one transaction holds the single writer lock; a second one begun on the same thread
+// must fail at once rather than wait on itself, and the first must stay usable.
+TEST_P(StoreTest, NestedTransactionOnOneThreadFailsInsteadOfHanging) {
+    if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "PostgreSQL locks rows, not the whole writer";
+    auto player = NewPlayer("dev-8");
+    auto transaction = store->BeginPlayerTransaction(player.playerId, 90);
+    EXPECT_THROW(store->BeginPlayerTransaction(player.playerId, 90), StoreError);
+    EXPECT_THROW(store->SetDisplayName(player.playerId, "x"), StoreError);
+    transaction->SaveState("{}", "");
+    transaction->Commit();
+    transaction.reset();
+    EXPECT_TRUE(store->SetDisplayName(player.playerId, "after"));
+}
+
+TEST_P(StoreTest, LeaderboardKeepsBestScoreAndRanksTiesByTime) {
+    struct Submit {
+        std::string device;
+        std::int64_t at, score;
+    };
+    // c ties with a but later, so a ranks first; b's lower second score does not replace its best.
+    const std::vector<Submit> submits = {{"a", 10, 50}, {"b", 11, 80}, {"c", 12, 50}, {"b", 13, 20}, {"d", 14, 5}};
+    std::map<std::string, Account> players;
+    for (const auto& submit : submits) {
+        if (!players.count(submit.device)) players[submit.device] = NewPlayer(submit.device);
+        auto transaction = store->BeginPlayerTransaction(players[submit.device].playerId, submit.at);
+        transaction->SaveState("{}", "portrait-" + submit.device);
+        transaction->Leaderboard().SubmitScore("2026-W52", submit.score);
+        transaction->Commit();
+    }
+    auto transaction = store->BeginPlayerTransaction(players["c"].playerId, 20);
+    auto& board = transaction->Leaderboard();
+    auto top = board.Top("2026-W52", 3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].playerId, players["b"].playerId);
+    EXPECT_EQ(top[0].score, 80);
+    EXPECT_EQ(top[0].portraitId, "portrait-b");
+    EXPECT_EQ(top[0].displayName, "name-b");
+    EXPECT_EQ(top[1].playerId, players["a"].playerId);
+    EXPECT_EQ(top[2].playerId, players["c"].playerId);
+    EXPECT_EQ(top[2].rank, 2);
+    auto own = board.OwnEntry("2026-W52");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->rank, 2);
+    EXPECT_EQ(own->score, 50);
+    EXPECT_EQ(board.EntryCount("2026-W52"), 4);
+    EXPECT_FALSE(board.OwnEntry("2026-W51"));
+    EXPECT_TRUE(board.Top("2026-W51", 10).empty());
+}
+
+// Two threads read-modify-write one player's document; the player lock must serialize them.
+TEST_P(StoreTest, PlayerLockSerializesReadModifyWrite) {
+    auto player = NewPlayer("dev-6");
+    constexpr int kPerThread = 25;
+    auto work = [&] {
+        for (int i = 0; i < kPerThread; ++i) {
+            auto transaction = store->BeginPlayerTransaction(player.playerId, i);
+            auto text = transaction->LoadState();
+            auto document = text ? nlohmann::json::parse(*text) : nlohmann::json{{"n", 0}};
+            document["n"] = document["n"].get<int>() + 1;
+            std::this_thread::yield();
+            transaction->SaveState(document.dump(), "");
+            transaction->Commit();
+        }
+    };
+    std::thread first(work), second(work);
+    first.join();
+    second.join();
+    EXPECT_EQ(nlohmann::json::parse(*store->State(player.playerId))["n"], 2 * kPerThread);
+}
+
+TEST_P(StoreTest, EventsAreStored) {
+    auto player = NewPlayer("dev-7");
+    EXPECT_NO_THROW(store->InsertEvents(player.playerId, {{"Play", R"({"Level":"1"})", "2026-12-23T00:00:00Z"}}, 5));
+    EXPECT_NO_THROW(store->InsertEvents(player.playerId, {}, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return test::BackendName(info.param); });
+
+} // namespace
+} // namespace server

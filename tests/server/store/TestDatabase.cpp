@@ -1,0 +1,86 @@
+#include "tests/server/store/TestDatabase.h"
+
+#include <libpq-fe.h>
+#include <sodium.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace server::test {
+
+namespace {
+
+std::string RandomSuffix() {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
+    return std::to_string(randombytes_uniform(1000000000u)) + std::to_string(randombytes_uniform(1000000u));
+}
+
+class SqliteDatabase : public TestDatabase {
+public:
+    SqliteDatabase() {
+        folder = std::filesystem::temp_directory_path() / ("halvane-test-" + RandomSuffix());
+        std::filesystem::create_directories(folder);
+        url = "sqlite:" + (folder / "halvane.db").string();
+    }
+    ~SqliteDatabase() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    const std::string& Url() const override { return url; }
+
+private:
+    std::filesystem::path folder;
+    std::string url;
+};
+
+void Run(const std::string& base, const std::string& sql) {
+    PGconn* conn = PQconnectdb(base.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::string reason = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw std::runtime_error("cannot reach HALVANE_TEST_PG: " + reason);
+    }
+    PGresult* result = PQexec(conn, sql.c_str());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    std::string reason = PQresultErrorMessage(result);
+    PQclear(result);
+    PQfinish(conn);
+    if (!ok) throw std::runtime_error("test schema statement failed: " + reason);
+}
+
+class PostgresDatabase : public TestDatabase {
+public:
+    explicit PostgresDatabase(std::string base) : base(std::move(base)) {
+        schema = "t" + RandomSuffix();
+        Run(this->base, "CREATE SCHEMA " + schema);
+        url = this->base + (this->base.find('?') == std::string::npos ? "?" : "&") +
+              "options=-csearch_path%3D" + schema;
+    }
+    ~PostgresDatabase() override {
+        try {
+            Run(base, "DROP SCHEMA " + schema + " CASCADE");
+        } catch (...) {
+        }
+    }
+    const std::string& Url() const override { return url; }
+
+private:
+    std::string base, schema, url;
+};
+
+} // namespace
+
+std::string BackendName(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Postgres"; }
+
+std::unique_ptr<TestDatabase> MakeTestDatabase(Backend backend, std::string& whyNot) {
+    if (backend == Backend::Sqlite) return std::make_unique<SqliteDatabase>();
+    const char* base = std::getenv("HALVANE_TEST_PG");
+    if (!base || !*base) {
+        whyNot = "HALVANE_TEST_PG is not set (run the tests through scripts/with-postgres)";
+        return nullptr;
+    }
+    return std::make_unique<PostgresDatabase>(base);
+}
+
+} // namespace server::test
