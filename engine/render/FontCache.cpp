@@ -1,6 +1,6 @@
 #include "engine/render/FontCache.h"
 
-#include <SDL_log.h>
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,8 +38,7 @@ std::string Join(const std::vector<std::string>& list) {
 FontCache::FontCache() {
     // TTF_Init and TTF_Quit are counted, so every cache holds its own reference.
     if (TTF_Init() != 0)
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "SDL_ttf did not start (%s); text will not be drawn",
-                    TTF_GetError());
+        LogWarning(std::string("SDL_ttf did not start (") + TTF_GetError() + "); text will not be drawn");
     else
         ownsTtf = true;
     families[BODY] = DefaultBody();
@@ -78,8 +77,7 @@ TTF_Font* FontCache::Open(const std::vector<std::string>& candidates, int pixelS
     if (!slot) {
         slot.reset(TTF_OpenFont(found->second.c_str(), pixelSize));
         if (!slot) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "font %s could not be opened: %s",
-                        found->second.c_str(), TTF_GetError());
+            LogWarning("font " + found->second + " could not be opened: " + TTF_GetError());
             found->second.clear();
         }
     }
@@ -101,9 +99,7 @@ FontFace FontCache::Get(const std::string& family, bool bold, bool italic, int p
         font = Open(families[BODY].regular, pixelSize);
     if (!font) {
         if (!warnedNoFont)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                        "no font file is readable for family '%s'; install fonts-dejavu-core",
-                        family.c_str());
+            LogWarning("no font file is readable for family '" + family + "'; install fonts-dejavu-core");
         warnedNoFont = true;
         return {};
     }

@@ -1,7 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL_image.h>
-#include <SDL_log.h>
 
 #include <cmath>
 #include <numbers>
@@ -217,7 +218,7 @@ void Renderer::PushClip(const Rect& rect) {
 
 void Renderer::PopClip() {
     if (clips.empty()) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "PopClip without PushClip; ignored");
+        LogWarning("Renderer::PopClip without PushClip; ignored");
         return;
     }
     clips.pop_back();
@@ -252,8 +253,7 @@ SurfacePtr Renderer::ReadPixels() {
         SDL_RenderSetClipRect(sdl, nullptr);
         if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) !=
             0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the canvas could not be read back: %s",
-                        SDL_GetError());
+            LogWarning(std::string("the canvas could not be read back: ") + SDL_GetError());
             surface.reset();
         }
         ApplyClip();
@@ -268,8 +268,7 @@ bool Renderer::SavePng(const std::string& path) {
     if (!surface)
         return false;
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot %s could not be written: %s", path.c_str(),
-                    IMG_GetError());
+        LogWarning("screenshot " + path + " could not be written: " + IMG_GetError());
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL_image.h>
-#include <SDL_log.h>
 
 namespace engine {
 namespace {
@@ -45,9 +46,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
         texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     if (!texture) {
         if (reportedMissing.insert(sprite.path).second)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                        "picture %s could not be loaded (%s); it is drawn as nothing", sprite.path.c_str(),
-                        IMG_GetError());
+            LogWarning("picture " + sprite.path + " could not be loaded (" + IMG_GetError() +
+                       "); it is drawn as nothing");
     } else {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     }

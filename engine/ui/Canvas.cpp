@@ -24,12 +24,17 @@ struct Placement {
     Rect rect;
     float rotation = 0;
     Vec2 scale{1, 1};
+    bool mirrored = false;
 };
 
+// Splits the map into rotation, positive scale and a horizontal mirror. A figure turned to face
+// west has its x scale negated; read as a plain rotation it would come out upside down.
 Placement Place(const Affine2D& m, Vec2 size) {
     Placement p;
+    p.mirrored = m.a * m.d - m.b * m.c < 0;
+    float radians = std::atan2(-m.c, m.d);
     p.scale = {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
-    p.rotation = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;
+    p.rotation = radians * 180.0f / std::numbers::pi_v<float>;
     if (std::abs(p.rotation) < 1e-3f)
         p.rotation = 0;
     p.rect = {m.tx, m.ty, size.x * p.scale.x, size.y * p.scale.y};
@@ -46,6 +51,9 @@ Rect Bounds(const Placement& p) {
 }
 
 bool Inside(const Affine2D& m, Vec2 size, Vec2 point) {
+    // An object scaled to nothing (a pop-up about to grow) covers no point.
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f)
+        return false;
     Vec3 local = m.Inverse().Apply({point.x, point.y, 0});
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }
@@ -60,11 +68,17 @@ void LayoutNode(Object& o, Vec2 parentSize) {
     Vec2 size = rect ? rect->size : parentSize;
     for (std::size_t i = 0; i < o.childCount(); ++i)
         LayoutNode(*o.GetChild(i), size);
+    bool resized = false;
     for (LayoutGroup* group : o.GetComponents<LayoutGroup>()) {
         if (group->enabled()) {
             group->Fit();
-            group->Arrange();
+            resized |= group->Arrange();
         }
+    }
+    // A group that stretched its children changed the sizes their own subtrees follow.
+    if (resized) {
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            LayoutNode(*o.GetChild(i), size);
     }
     if (auto* scroll = o.GetComponent<ScrollView>(); scroll && scroll->enabled())
         scroll->Apply();
@@ -76,7 +90,7 @@ void DrawNode(const Object& o, const Affine2D& parent, Renderer& renderer) {
     Affine2D m = parent * o.LocalMatrix();
     Placement place = Place(m, SizeOf(&o));
     if (!renderer.IsClippedAway(Bounds(place))) {
-        DrawArgs args{place.rect, place.rotation, place.scale, Color::White()};
+        DrawArgs args{place.rect, place.rotation, place.scale, Color::White(), place.mirrored};
         if (auto* selectable = o.GetComponent<Selectable>())
             args.tint = selectable->StateTint();
         for (std::size_t i = 0; i < o.componentCount(); ++i) {

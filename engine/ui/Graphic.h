@@ -14,6 +14,7 @@ struct DrawArgs {
     float rotation = 0;          // degrees, counter-clockwise
     Vec2 scale{1, 1};            // the object's scale on the canvas
     Color tint = Color::White(); // from a button's state and from animations
+    bool mirrored = false;       // an odd number of negative scales on the way up: pictures flip
 };
 
 // A component the canvas draws (in component order, after its parent and before its later

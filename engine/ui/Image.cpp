@@ -42,6 +42,8 @@ void Image::Draw(Renderer& renderer, const DrawArgs& args) {
             rect = {rect.x, rect.y, tw * fit, th * fit};
         }
     }
+    if (args.mirrored)
+        std::swap(uv.u0, uv.u1);
     renderer.DrawTexture(texture, rect, c, args.rotation, uv);
 }
 

@@ -27,6 +27,21 @@ void Place(RectTransform* rect, float x, float y) {
     SetPosition(rect->object(), {x, y});
 }
 
+// The children's extent along one axis, with the spacing between them.
+float Extent(const std::vector<RectTransform*>& children, float spacing, bool vertical) {
+    float total = 0;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        total += (vertical ? children[i]->size.y : children[i]->size.x) + (i ? spacing : 0);
+    return total;
+}
+
+bool Resize(float& edge, float value) {
+    if (edge == value)
+        return false;
+    edge = value;
+    return true;
+}
+
 float AlignAcross(TextAlign align, float lo, float hi, float size) {
     switch (align) {
     case TextAlign::Left:
@@ -43,42 +58,35 @@ float AlignAcross(TextAlign align, float lo, float hi, float size) {
 void VerticalLayout::Fit() {
     if (!fitContent)
         return;
-    auto children = LaidOut(object());
-    float h = padding.top + padding.bottom;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        h += children[i]->size.y + (i ? spacing : 0);
-    EnsureRect(object())->size.y = h;
+    EnsureRect(object())->size.y = padding.top + padding.bottom + Extent(LaidOut(object()), spacing, true);
 }
 
-void VerticalLayout::Arrange() {
+bool VerticalLayout::Arrange() {
+    bool resized = false;
     Vec2 size = SizeOf(object());
     float left = -size.x / 2 + padding.left, right = size.x / 2 - padding.right;
     float y = size.y / 2 - padding.top;
     for (RectTransform* child : LaidOut(object())) {
         if (stretchWidth)
-            child->size.x = std::max(0.0f, right - left);
+            resized |= Resize(child->size.x, std::max(0.0f, right - left));
         Place(child, AlignAcross(childAlignment, left, right, child->size.x), y - child->size.y / 2);
         y -= child->size.y + spacing;
     }
+    return resized;
 }
 
 void HorizontalLayout::Fit() {
     if (!fitContent)
         return;
-    auto children = LaidOut(object());
-    float w = padding.left + padding.right;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        w += children[i]->size.x + (i ? spacing : 0);
-    EnsureRect(object())->size.x = w;
+    EnsureRect(object())->size.x = padding.left + padding.right + Extent(LaidOut(object()), spacing, false);
 }
 
-void HorizontalLayout::Arrange() {
+bool HorizontalLayout::Arrange() {
+    bool resized = false;
     Vec2 size = SizeOf(object());
     float bottom = -size.y / 2 + padding.bottom, top = size.y / 2 - padding.top;
     auto children = LaidOut(object());
-    float total = 0;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        total += children[i]->size.x + (i ? spacing : 0);
+    float total = Extent(children, spacing, false);
     // The row as a whole is placed by childAlignment; each child across it by rowAlignment.
     float inner = size.x - padding.left - padding.right;
     float x = -size.x / 2 + padding.left;
@@ -88,7 +96,7 @@ void HorizontalLayout::Arrange() {
         x += inner - total;
     for (RectTransform* child : children) {
         if (stretchHeight)
-            child->size.y = std::max(0.0f, top - bottom);
+            resized |= Resize(child->size.y, std::max(0.0f, top - bottom));
         float h = child->size.y;
         float y = rowAlignment == VerticalAlign::Top      ? top - h / 2
                   : rowAlignment == VerticalAlign::Bottom ? bottom + h / 2
@@ -96,6 +104,7 @@ void HorizontalLayout::Arrange() {
         Place(child, x + child->size.x / 2, y);
         x += child->size.x + spacing;
     }
+    return resized;
 }
 
 int GridLayout::ColumnCount() const {
@@ -114,7 +123,8 @@ void GridLayout::Fit() {
         padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y;
 }
 
-void GridLayout::Arrange() {
+bool GridLayout::Arrange() {
+    bool resized = false;
     Vec2 size = SizeOf(object());
     auto children = LaidOut(object());
     int cols = ColumnCount();
@@ -122,8 +132,6 @@ void GridLayout::Arrange() {
     float top = size.y / 2 - padding.top;
     for (std::size_t i = 0; i < children.size(); ++i) {
         int row = int(i) / cols, col = int(i) % cols;
-        int inRow = std::min<int>(cols, int(children.size()) - row * cols);
-        float rowWidth = inRow * cellSize.x + (inRow - 1) * cellSpacing.x;
         // Rows are aligned as a block, so a short last row lines up under the full ones.
         float blockWidth = std::min<int>(cols, int(children.size())) * cellSize.x +
                            (std::min<int>(cols, int(children.size())) - 1) * cellSpacing.x;
@@ -131,11 +139,13 @@ void GridLayout::Arrange() {
         if (childAlignment == TextAlign::Center)
             left += (inner - blockWidth) / 2;
         else if (childAlignment == TextAlign::Right)
-            left += inner - rowWidth;
-        children[i]->size = cellSize;
+            left += inner - blockWidth;
+        resized |= Resize(children[i]->size.x, cellSize.x);
+        resized |= Resize(children[i]->size.y, cellSize.y);
         Place(children[i], left + col * (cellSize.x + cellSpacing.x) + cellSize.x / 2,
               top - row * (cellSize.y + cellSpacing.y) - cellSize.y / 2);
     }
+    return resized;
 }
 
 } // namespace engine

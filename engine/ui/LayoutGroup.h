@@ -25,7 +25,8 @@ public:
 
     // Sizes itself from the children (fitContent); called children first.
     virtual void Fit() {}
-    virtual void Arrange() = 0;
+    // Answers whether it changed a child's size (the canvas then lays that child out again).
+    virtual bool Arrange() = 0;
 };
 
 // A column of children, top to bottom.
@@ -33,7 +34,7 @@ class VerticalLayout : public ComponentBase<VerticalLayout, LayoutGroup> {
 public:
     bool stretchWidth = false; // children take the inner width
     void Fit() override;
-    void Arrange() override;
+    bool Arrange() override;
 };
 
 // A row of children, left to right.
@@ -42,7 +43,7 @@ public:
     bool stretchHeight = false;
     VerticalAlign rowAlignment = VerticalAlign::Middle;
     void Fit() override;
-    void Arrange() override;
+    bool Arrange() override;
 };
 
 // Equal cells in rows, left to right then top to bottom. `columns` 0 fits as many as the width
@@ -53,7 +54,7 @@ public:
     Vec2 cellSpacing{16, 16};
     int columns = 0;
     void Fit() override;
-    void Arrange() override;
+    bool Arrange() override;
 
 private:
     int ColumnCount() const;

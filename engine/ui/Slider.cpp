@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,16 +21,19 @@ void Slider::SetValueWithoutNotify(float v) {
 }
 
 void Slider::OnDrag(Vec2 position) {
-    if (!IsInteractable() || lastRect.width <= 0)
+    if (!IsInteractable() || !object())
         return;
-    float handle = lastRect.height;
-    float usable = std::max(1.0f, lastRect.width - handle);
-    SetValue((position.x - (lastRect.Left() + handle / 2)) / usable);
+    // Where the slider stands now, not where it was last drawn: frames need not be drawn.
+    Rect r = Canvas::WorldRect(*object());
+    if (r.width <= 0)
+        return;
+    float handle = r.height;
+    float usable = std::max(1.0f, r.width - handle);
+    SetValue((position.x - (r.Left() + handle / 2)) / usable);
 }
 
 void Slider::Draw(Renderer& renderer, const DrawArgs& args) {
     const Rect& r = args.rect;
-    lastRect = r;
     Color tint = StateTint();
     float trackHeight = r.height * 0.35f;
     Rect track{r.x, r.y, r.width, trackHeight};

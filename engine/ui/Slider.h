@@ -26,8 +26,6 @@ public:
 
 private:
     float current = 0;
-    // The canvas rectangle as last drawn, for turning a pointer position into a value.
-    Rect lastRect;
 };
 
 } // namespace engine

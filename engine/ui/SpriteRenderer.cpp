@@ -6,7 +6,7 @@ namespace engine {
 
 void SpriteRenderer::Draw(Renderer& renderer, const DrawArgs& args) {
     UvRect uv;
-    if (flipX)
+    if (flipX != args.mirrored)
         std::swap(uv.u0, uv.u1);
     if (flipY)
         std::swap(uv.v0, uv.v1);

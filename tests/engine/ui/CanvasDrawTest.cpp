@@ -1,0 +1,126 @@
+#include "UiScene.h"
+
+#include "engine/render/SoftwareCanvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+const Color RED = Color::Rgb(0xFF0000);
+const Color GREEN = Color::Rgb(0x00FF00);
+const Color BLUE = Color::Rgb(0x0000FF);
+
+class CanvasDrawTest : public ::testing::Test, public uitest::UiScene {
+protected:
+    void SetUp() override { ASSERT_TRUE(canvas.ok()); }
+    engine::Image* Box(const char* name, Vec2 at, Vec2 size, Color color, engine::Object* parent = nullptr) {
+        engine::Object* o = world.CreateObject(name, parent);
+        engine::SetSize(o, size);
+        engine::SetPosition(o, at);
+        return o->AddComponent<engine::Image>(color);
+    }
+    void Draw() { stage.Draw(*canvas.renderer2D()); }
+    Color At(Vec2 p) const { return canvas.PixelAt(p); }
+
+    engine::SoftwareCanvas canvas;
+};
+
+TEST_F(CanvasDrawTest, CanvasUnitsHaveTheOriginAtTheCentreAndYUp) {
+    Box("Top", {0, 800}, {100, 100}, RED);
+    Box("Left", {-500, 0}, {40, 40}, GREEN);
+    Draw();
+    EXPECT_EQ(At({0, 800}), RED);
+    EXPECT_EQ(At({0, -800}), Color::Black());
+    EXPECT_EQ(At({-500, 0}), GREEN);
+    EXPECT_EQ(At({500, 0}), Color::Black());
+}
+
+TEST_F(CanvasDrawTest, LaterSiblingsDrawOnTopAndInactiveObjectsNotAtAll) {
+    Box("Under", {0, 0}, {300, 300}, RED);
+    engine::Image* over = Box("Over", {100, 0}, {300, 300}, BLUE);
+    Draw();
+    EXPECT_EQ(At({0, 0}), BLUE);
+    EXPECT_EQ(At({-120, 0}), RED);
+    over->object()->SetActive(false);
+    Draw();
+    EXPECT_EQ(At({0, 0}), RED);
+}
+
+TEST_F(CanvasDrawTest, ANonInteractableButtonIsGreyedAndADisabledOneKeepsItsColours) {
+    engine::Button* button = AddButton("Btn", {0, 0}, nullptr);
+    auto* image = button->object()->GetComponent<engine::Image>();
+    image->color = Color::White();
+    Draw();
+    EXPECT_EQ(At({0, 0}), Color::White());
+    button->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At({0, 0}), Color::White());
+    button->SetEnabled(true);
+    button->interactable = false;
+    Draw();
+    EXPECT_NE(At({0, 0}), Color::White());
+}
+
+TEST_F(CanvasDrawTest, AScrollViewClipsWhatLiesOutsideIt) {
+    engine::Object* view = world.CreateObject("Scroll");
+    engine::SetSize(view, {400, 400});
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    engine::Image* content = Box("Content", {0, 0}, {400, 1200}, GREEN, view);
+    scroll->content = content->object();
+    Draw();
+    EXPECT_EQ(At({0, 150}), GREEN);
+    EXPECT_EQ(At({0, 300}), Color::Black());
+    EXPECT_EQ(At({0, -300}), Color::Black());
+}
+
+TEST_F(CanvasDrawTest, AMirroredPictureFlipsSidewaysNotUpsideDown) {
+    // A picture with red on top-left, green top-right, blue bottom-left, white bottom-right.
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* px = static_cast<std::uint32_t*>(picture->pixels);
+    const int stride = picture->pitch / 4;
+    px[0] = 0xFFFF0000;
+    px[1] = 0xFF00FF00;
+    px[stride] = 0xFF0000FF;
+    px[stride + 1] = 0xFFFFFFFF;
+    std::string path = (std::filesystem::temp_directory_path() / "halvane_quadrants.png").string();
+    ASSERT_EQ(IMG_SavePNG(picture.get(), path.c_str()), 0);
+
+    engine::Object* container = world.CreateObject("Enemy");
+    container->SetLocalScale({-1, 1, 1});
+    engine::Object* figure = world.CreateObject("Figure", container);
+    engine::SetSize(figure, {400, 400});
+    figure->AddComponent<engine::Image>(engine::Sprite{path});
+    Draw();
+    std::filesystem::remove(path);
+    EXPECT_EQ(At({-100, 100}), GREEN);
+    EXPECT_EQ(At({100, 100}), RED);
+    EXPECT_EQ(At({-100, -100}), Color::White());
+    EXPECT_EQ(At({100, -100}), BLUE);
+}
+
+TEST_F(CanvasDrawTest, LabelsDrawTheirTextInTheirColour) {
+    engine::Object* o = world.CreateObject("lblTitle");
+    engine::SetSize(o, {1000, 200});
+    auto* label = o->AddComponent<engine::Label>("<b>VICTORY</b>", 120);
+    label->color = RED;
+    Draw();
+    int red = 0;
+    for (int x = -500; x < 500; x += 4) {
+        for (int y = -100; y < 100; y += 4)
+            red += At({float(x), float(y)}) == RED;
+    }
+    if (!canvas.renderer2D()->Fonts().Get(engine::FontCache::BODY, true, false, 120))
+        GTEST_SKIP() << "no font installed";
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(label->plainText(), "VICTORY");
+}
+
+} // namespace
