@@ -39,7 +39,9 @@ std::string ConvertSecondsToCountdown(double seconds) {
     return buffer;
 }
 
-std::string ConvertSecondsToHoursCountdown(double seconds) { return std::to_string(Split(seconds).hours) + "H"; }
+std::string ConvertSecondsToHoursCountdown(double seconds) {
+    return std::to_string(Split(seconds).hours) + "H";
+}
 
 std::string ConvertSecondsToMinutesCountdown(double seconds) {
     char buffer[16];

@@ -16,7 +16,8 @@ template <class List> void Shuffle(List& list) {
         return;
     }
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        const auto j = static_cast<std::size_t>(engine::Random::Range(static_cast<int>(i), static_cast<int>(count)));
+        const auto j =
+            static_cast<std::size_t>(engine::Random::Range(static_cast<int>(i), static_cast<int>(count)));
         using std::swap;
         swap(list[i], list[j]);
     }

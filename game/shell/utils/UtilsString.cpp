@@ -13,7 +13,8 @@ std::string GetDottedNumber(std::int64_t number) {
 std::string GetDottedNumber(std::int64_t number, std::string_view applicationLanguage) {
     // The magnitude goes through an unsigned value so the most negative number keeps its digits.
     const bool negative = number < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
     const std::string digits = std::to_string(magnitude);
 
     const char separator = applicationLanguage == "IT" ? '.' : ',';
@@ -62,8 +63,12 @@ bool IsDotAtom(std::string_view text) {
     return !previousWasDot;
 }
 
-bool IsWsp(char c) { return c == ' ' || c == '\t'; }
-bool IsVchar(char c) { return c >= 33 && c <= 126; }
+bool IsWsp(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsVchar(char c) {
+    return c >= 33 && c <= 126;
+}
 
 // quoted-string: DQUOTE *([FWS] qcontent) [FWS] DQUOTE, qcontent = qtext / quoted-pair.
 // Folding (line breaks) is not accepted in a single-line field.

@@ -1,0 +1,31 @@
+#pragma once
+// The controller of a match. For now it keeps the match's status and the pause; the turn loop,
+// the teams and the board come with the battle.
+
+#include "game/shell/hub/GameManager.h"
+
+#include "engine/core/Component.h"
+#include "game/data/records/CustomEnums.h"
+
+class GameManager::MyGameManager : public engine::Component {
+public:
+    void Init();
+    void Dispose();
+    // Polls the back key in every state; the action manager decides what it means.
+    void Update() override;
+
+    // Stores the kind of match to play and opens the match.
+    void SetGameTypeToStart(CustomEnums::GameType type);
+    CustomEnums::GameType GetGameTypeToStart() const { return gameTypeToStart; }
+
+    CustomEnums::GameStatus GetGameStatus() const { return gameStatus; }
+    void PauseGame();
+    void UnpauseGame();
+    void GoToHome();
+
+private:
+    void AttachEvents(bool attach);
+
+    CustomEnums::GameType gameTypeToStart = CustomEnums::GameType::Story;
+    CustomEnums::GameStatus gameStatus = CustomEnums::GameStatus::Paused;
+};

@@ -1,0 +1,8 @@
+#include "game/screens/game/UIActionPanel.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
+void UIActionPanel::Build() {
+    engine::EnsureRect(object())->fillParent = true;
+}
