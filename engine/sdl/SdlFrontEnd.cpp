@@ -1,0 +1,236 @@
+#include "engine/sdl/SdlFrontEnd.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Application.h"
+
+#include <ctime>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+// The display's refresh rate, or 60 when it does not say.
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+std::string ScreenshotName() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "halvane-%Y%m%d-%H%M%S", &local);
+    return name;
+}
+
+} // namespace
+
+SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options) : FrontEnd(world), settings(options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogWarning(std::string("the window cannot open: SDL video did not start (") + SDL_GetError() +
+                   "); is a display available? Use the headless front end otherwise");
+        return;
+    }
+    ownsVideo = true;
+    if (options.targetFrameRate >= 0)
+        Time::SetTargetFrameRate(options.targetFrameRate);
+    if (options.vSyncCount >= 0)
+        Time::SetVSyncCount(options.vSyncCount);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int w = options.windowWidth > 0 ? options.windowWidth : 540;
+    int h = options.windowHeight > 0 ? options.windowHeight : 960;
+    window.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!window) {
+        LogWarning(std::string("the window could not be made: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 135, 240);
+    // The canvas is drawn at full size and scaled down into the window; smooth scaling keeps
+    // text readable in a small window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!sdl) {
+        Log(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!sdl) {
+        LogWarning(std::string("no renderer for the window: ") + SDL_GetError());
+        return;
+    }
+    canvasTexture.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          CANVAS_WIDTH, CANVAS_HEIGHT));
+    if (!canvasTexture) {
+        LogWarning(std::string("the canvas texture could not be made: ") + SDL_GetError());
+        return;
+    }
+    canvasRenderer = std::make_unique<Renderer>(sdl.get(), canvasTexture.get());
+    SDL_StartTextInput();
+    ApplyPacing();
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    // Textures belong to the SDL renderer, the renderer to the window.
+    canvasRenderer.reset();
+    canvasTexture.reset();
+    sdl.reset();
+    window.reset();
+    if (ownsVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlFrontEnd::ToCanvas(int windowX, int windowY) const {
+    // Mouse positions are in window points; the letterbox is in output pixels (they differ on
+    // high-density displays).
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
+    float sx = ww > 0 ? float(ow) / ww : 1, sy = wh > 0 ? float(oh) / wh : 1;
+    return box.WindowToCanvas(windowX * sx, windowY * sy);
+}
+
+void SdlFrontEnd::HandleKey(int sdlKey) {
+    switch (sdlKey) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        Input::KeyPressed(Key::Escape);
+        break;
+    case SDLK_BACKSPACE:
+        Input::KeyPressed(Key::Backspace);
+        break;
+    case SDLK_DELETE:
+        Input::KeyPressed(Key::Delete);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        Input::KeyPressed(Key::Return);
+        break;
+    case SDLK_TAB:
+        Input::KeyPressed(Key::Tab);
+        break;
+    case SDLK_LEFT:
+        Input::KeyPressed(Key::Left);
+        break;
+    case SDLK_RIGHT:
+        Input::KeyPressed(Key::Right);
+        break;
+    case SDLK_HOME:
+        Input::KeyPressed(Key::Home);
+        break;
+    case SDLK_END:
+        Input::KeyPressed(Key::End);
+        break;
+    case SDLK_F11: {
+        Input::KeyPressed(Key::F11);
+        bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
+    }
+    case SDLK_F12:
+        Input::KeyPressed(Key::F12);
+        SaveScreenshot();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlFrontEnd::PollInput() {
+    if (!ok())
+        return;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
+    box = Letterbox::Fit(ow, oh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerPressed(ToCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerReleased(ToCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMoved(ToCanvas(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::Wheel({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat || e.key.keysym.sym == SDLK_BACKSPACE)
+                HandleKey(e.key.keysym.sym);
+            break;
+        case SDL_TEXTINPUT:
+            Input::TextTyped(e.text.text);
+            break;
+        default:
+            break;
+        }
+    }
+    if (Application::cursorVisible() != cursorShown) {
+        cursorShown = Application::cursorVisible();
+        SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void SdlFrontEnd::ApplyPacing() {
+    int vsync = Time::vSyncCount();
+    if (vsync != appliedVSync) {
+        if (SDL_RenderSetVSync(sdl.get(), vsync > 0 ? 1 : 0) != 0)
+            Log(std::string("v-sync cannot be changed here: ") + SDL_GetError());
+        appliedVSync = vsync;
+    }
+}
+
+void SdlFrontEnd::Present() {
+    if (!ok())
+        return;
+    SDL_SetRenderTarget(sdl.get(), nullptr);
+    SDL_RenderSetClipRect(sdl.get(), nullptr);
+    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+    SDL_RenderClear(sdl.get());
+    SDL_Rect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(sdl.get(), canvasTexture.get(), nullptr, &dst);
+    SDL_RenderPresent(sdl.get());
+    ApplyPacing();
+    int vsync = Time::vSyncCount();
+    if (vsync == 0)
+        pacer.Wait(Time::targetFrameRate());
+    else if (vsync > 1)
+        pacer.Wait(RefreshRate(window.get()) / vsync);
+}
+
+std::string SdlFrontEnd::SaveScreenshot() {
+    std::filesystem::path folder = settings.screenshotFolder.empty()
+                                       ? std::filesystem::current_path()
+                                       : std::filesystem::path(settings.screenshotFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string base = (folder / ScreenshotName()).string();
+    std::string path = base + ".png";
+    for (int n = 2; std::filesystem::exists(path, ec); ++n)
+        path = base + "-" + std::to_string(n) + ".png";
+    return Screenshot(path) ? path : std::string();
+}
+
+std::unique_ptr<FrontEnd> CreateSdlFrontEnd(World& world, const FrontEndOptions& options) {
+    auto frontEnd = std::make_unique<SdlFrontEnd>(world, options);
+    if (!frontEnd->ok())
+        return nullptr;
+    return frontEnd;
+}
+
+} // namespace engine

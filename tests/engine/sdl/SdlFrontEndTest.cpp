@@ -1,0 +1,94 @@
+#include "engine/sdl/SdlFrontEnd.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// The window front end on SDL's dummy video driver: a real window object and renderer with no
+// display behind them, so the event path from window pixels to widgets runs in CI.
+class SdlFrontEndTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override {
+        engine::FrontEndOptions options;
+        options.screenshotFolder = folder.string();
+        options.targetFrameRate = 0; // no pacing: tests run as fast as they can
+        frontEnd = engine::CreateSdlFrontEnd(world, options);
+        if (!frontEnd)
+            GTEST_SKIP() << "SDL's dummy video driver is not available";
+        sdlFrontEnd = static_cast<engine::SdlFrontEnd*>(frontEnd.get());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static void Push(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void PushKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "halvane_sdl_frontend_test";
+    engine::World world;
+    std::unique_ptr<engine::FrontEnd> frontEnd;
+    engine::SdlFrontEnd* sdlFrontEnd = nullptr;
+};
+
+TEST_F(SdlFrontEndTest, MouseClicksReachTheWidgetUnderThemThroughTheLetterbox) {
+    engine::Object* o = world.CreateObject("Btn");
+    engine::SetSize(o, {200, 200});
+    engine::SetPosition(o, {270, 480}); // the canvas' upper-right quarter's centre
+    o->AddComponent<engine::Image>();
+    int clicks = 0;
+    o->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    frontEnd->Frame();
+    const engine::Letterbox& box = sdlFrontEnd->letterbox();
+    ASSERT_GT(box.width, 0);
+    // The same point in window pixels: three quarters across, one quarter down the canvas.
+    int x = box.x + box.width * 3 / 4, y = box.y + box.height / 4;
+    Push(SDL_MOUSEBUTTONDOWN, x, y);
+    Push(SDL_MOUSEBUTTONUP, x, y);
+    frontEnd->Frame();
+    EXPECT_EQ(clicks, 1);
+    Push(SDL_MOUSEBUTTONDOWN, box.x + 5, y);
+    Push(SDL_MOUSEBUTTONUP, box.x + 5, y);
+    frontEnd->Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlFrontEndTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
+    PushKey(SDLK_ESCAPE);
+    frontEnd->Frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));
+    PushKey(SDLK_F12);
+    frontEnd->Frame();
+    int pngs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        pngs += entry.path().extension() == ".png";
+    EXPECT_EQ(pngs, 1);
+}
+
+TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(frontEnd->Run(), 1);
+    EXPECT_TRUE(frontEnd->quitRequested());
+}
+
+} // namespace
