@@ -1,0 +1,75 @@
+#include "server/functions/CloudFunction.h"
+#include "server/functions/Functions.h"
+#include "server/functions/PlayerState.h"
+
+#include <string_view>
+#include <utility>
+
+namespace server {
+
+namespace {
+
+// Runs a body on a copy of the state and keeps the copy only on success, so a refusal after a
+// partial change stores nothing, whatever the storage does with the outcome.
+template <FunctionBody Body> FunctionOutcome Guarded(FunctionContext& ctx, const nlohmann::json& args) {
+    nlohmann::json before = ctx.state;
+    CompleteState(before, ctx.content);
+    nlohmann::json state = before;
+    std::vector<LedgerEntry> ledger;
+    FunctionContext work{ctx.content, ctx.playerId,    ctx.displayName,    state,
+                         ledger,      ctx.leaderboard, ctx.nowUnixSeconds, ctx.randomSeed};
+    try {
+        Args checked(args);
+        FunctionOutcome outcome;
+        outcome.result = Body(work, checked);
+        CheckLedger(before, state, ledger);
+        ctx.state = std::move(state);
+        ctx.ledger.insert(ctx.ledger.end(), ledger.begin(), ledger.end());
+        return outcome;
+    } catch (const FunctionRefused& refused) {
+        FunctionOutcome outcome;
+        outcome.result = nullptr;
+        outcome.error = FunctionError{refused.name, refused.message};
+        return outcome;
+    }
+}
+
+constexpr std::pair<std::string_view, CloudFunction> FUNCTIONS[] = {
+    {"initUserInternalData", &Guarded<&InitUserInternalData>},
+    {"getGameSettings", &Guarded<&GetGameSettings>},
+    {"getHeroesCatalog", &Guarded<&GetHeroesCatalog>},
+    {"getLevels", &Guarded<&GetLevels>},
+    {"getShopCatalog", &Guarded<&GetShopCatalog>},
+    {"buyHero", &Guarded<&BuyHero>},
+    {"levelsUp", &Guarded<&LevelsUp>},
+    {"buySkin", &Guarded<&BuySkin>},
+    {"buyPortrait", &Guarded<&BuyPortrait>},
+    {"equipPortrait", &Guarded<&EquipPortrait>},
+    {"buyProductWithCurrency", &Guarded<&BuyProductWithCurrency>},
+    {"gameWonStoryMode", &Guarded<&GameWonStoryMode>},
+    {"gameWonEndlessMode", &Guarded<&GameWonEndlessMode>},
+    {"addCoinsForGameWonStoryModeBonus", &Guarded<&AddCoinsForGameWonStoryModeBonus>},
+    {"addCoinsForGameWonEndlessModeBonus", &Guarded<&AddCoinsForGameWonEndlessModeBonus>},
+    {"getDailyLoginRewardsList", &Guarded<&GetDailyLoginRewardsList>},
+    {"redeemDailyLoginReward", &Guarded<&RedeemDailyLoginReward>},
+    {"getDailyQuestsList", &Guarded<&GetDailyQuestsList>},
+    {"claimDailyQuestReward", &Guarded<&ClaimDailyQuestReward>},
+    {"getWheelRewardsList", &Guarded<&GetWheelRewardsList>},
+    {"obtainWheelReward", &Guarded<&ObtainWheelReward>},
+    {"getLeaderboardCompleteData", &Guarded<&GetLeaderboardCompleteData>},
+    {"getUserLeaderboardPrizeToClaim", &Guarded<&GetUserLeaderboardPrizeToClaim>},
+    {"claimLeaderboardPrize", &Guarded<&ClaimLeaderboardPrize>},
+};
+
+} // namespace
+
+CloudFunction FindCloudFunction(std::string_view name) {
+    for (const auto& [functionName, function] : FUNCTIONS) {
+        if (functionName == name) {
+            return function;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace server
