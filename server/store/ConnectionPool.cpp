@@ -5,17 +5,21 @@
 namespace server {
 
 ConnectionPool::Lease::~Lease() {
-    if (pool && connection) pool->Release(std::move(connection));
+    if (pool && connection)
+        pool->Release(std::move(connection));
 }
 
 void ConnectionPool::Lease::Discard() {
-    if (!connection) return;
+    if (!connection)
+        return;
     connection.reset();
     pool->Forget();
 }
 
-ConnectionPool::ConnectionPool(Connect connect, std::size_t maxConnections, std::chrono::milliseconds waitLimit)
-    : connect(std::move(connect)), maxConnections(maxConnections < 1 ? 1 : maxConnections), waitLimit(waitLimit) {}
+ConnectionPool::ConnectionPool(Connect connect, std::size_t maxConnections,
+                               std::chrono::milliseconds waitLimit)
+    : connect(std::move(connect)), maxConnections(maxConnections < 1 ? 1 : maxConnections),
+      waitLimit(waitLimit) {}
 
 ConnectionPool::Lease ConnectionPool::Acquire() {
     std::unique_lock lock(mutex);

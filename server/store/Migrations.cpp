@@ -101,15 +101,19 @@ std::int64_t CurrentVersion(SqlWriteTransaction& transaction) {
 
 } // namespace
 
-std::int64_t LatestSchemaVersion() { return AllMigrations().back().version; }
+std::int64_t LatestSchemaVersion() {
+    return AllMigrations().back().version;
+}
 
 void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex) {
     for (const auto& migration : AllMigrations()) {
         SqlWriteTransaction transaction(pool, dialect, writerMutex);
-        if (!dialect.migrationLock.empty()) transaction.Execute(dialect.migrationLock);
-        transaction.Connection().ExecuteScript(
-            "CREATE TABLE IF NOT EXISTS schema_version (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)");
-        if (CurrentVersion(transaction) >= migration.version) continue;
+        if (!dialect.migrationLock.empty())
+            transaction.Execute(dialect.migrationLock);
+        transaction.Connection().ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT "
+                                               "PRIMARY KEY, applied_at BIGINT NOT NULL)");
+        if (CurrentVersion(transaction) >= migration.version)
+            continue;
         transaction.Connection().ExecuteScript(ForDialect(migration.sql, dialect));
         transaction.Execute("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)",
                             {migration.version, static_cast<std::int64_t>(std::time(nullptr))});

@@ -15,7 +15,8 @@ using ResultHandle = std::unique_ptr<PGresult, decltype(&PQclear)>;
 // The primary message only: the DETAIL part may quote the values of a row.
 std::string Reason(const PGresult* result, PGconn* conn) {
     if (result) {
-        if (const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)) return primary;
+        if (const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
+            return primary;
     }
     return conn ? PQerrorMessage(conn) : "no connection";
 }
@@ -53,19 +54,25 @@ PostgresConnection::PostgresConnection(const std::string& url) {
         throw StoreError("cannot connect to PostgreSQL: " + reason);
     }
     // Notices (e.g. "relation already exists, skipping") are not errors; keep them off stderr.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
 }
 
-PostgresConnection::~PostgresConnection() { PQfinish(conn); }
+PostgresConnection::~PostgresConnection() {
+    PQfinish(conn);
+}
 
-bool PostgresConnection::Healthy() { return conn && PQstatus(conn) == CONNECTION_OK; }
+bool PostgresConnection::Healthy() {
+    return conn && PQstatus(conn) == CONNECTION_OK;
+}
 
 const std::string& PostgresConnection::Prepare(std::string_view sql, int parameterCount) {
     std::string key(sql);
-    if (auto found = statementNames.find(key); found != statementNames.end()) return found->second;
+    if (auto found = statementNames.find(key); found != statementNames.end())
+        return found->second;
     std::string name = "s" + std::to_string(statementNames.size() + 1);
-    ResultHandle result(PQprepare(conn, name.c_str(), NumberPlaceholders(sql).c_str(), parameterCount, nullptr),
-                        &PQclear);
+    ResultHandle result(
+        PQprepare(conn, name.c_str(), NumberPlaceholders(sql).c_str(), parameterCount, nullptr), &PQclear);
     Check(result.get(), conn, "prepare");
     return statementNames.emplace(std::move(key), std::move(name)).first->second;
 }
@@ -84,7 +91,8 @@ SqlResult PostgresConnection::Execute(std::string_view sql, const std::vector<Sq
             values[i] = text->c_str();
         }
     }
-    ResultHandle result(PQexecPrepared(conn, name.c_str(), count, values.data(), nullptr, nullptr, 0), &PQclear);
+    ResultHandle result(PQexecPrepared(conn, name.c_str(), count, values.data(), nullptr, nullptr, 0),
+                        &PQclear);
     Check(result.get(), conn, "statement");
 
     SqlResult out;

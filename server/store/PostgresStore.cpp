@@ -5,6 +5,7 @@
 namespace server {
 
 PostgresStore::PostgresStore(const std::string& url, std::size_t maxConnections)
-    : SqlStore(PostgresDialect(), [url] { return std::make_unique<PostgresConnection>(url); }, maxConnections) {}
+    : SqlStore(
+          PostgresDialect(), [url] { return std::make_unique<PostgresConnection>(url); }, maxConnections) {}
 
 } // namespace server

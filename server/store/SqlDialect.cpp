@@ -7,8 +7,12 @@ SqlDialect SqliteDialect() {
 }
 
 SqlDialect PostgresDialect() {
-    return {"postgresql", "BEGIN", " FOR UPDATE", "BIGSERIAL PRIMARY KEY",
-            "SELECT pg_advisory_xact_lock(7283544)", false};
+    return {"postgresql",
+            "BEGIN",
+            " FOR UPDATE",
+            "BIGSERIAL PRIMARY KEY",
+            "SELECT pg_advisory_xact_lock(7283544)",
+            false};
 }
 
 } // namespace server

@@ -10,13 +10,16 @@ std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& 
     auto result = transaction->Execute(
         "SELECT function_name, answer FROM idempotency WHERE player_id = ? AND idem_key = ?",
         {player.playerId, idempotencyKey});
-    if (result.Empty()) return std::nullopt;
+    if (result.Empty())
+        return std::nullopt;
     return StoredAnswer{result.Text(0, 0), result.Text(0, 1)};
 }
 
 std::optional<std::string> SqlPlayerTransaction::LoadState() {
-    auto result = transaction->Execute("SELECT document FROM player_state WHERE player_id = ?", {player.playerId});
-    if (result.Empty()) return std::nullopt;
+    auto result =
+        transaction->Execute("SELECT document FROM player_state WHERE player_id = ?", {player.playerId});
+    if (result.Empty())
+        return std::nullopt;
     return result.Text(0, 0);
 }
 
@@ -32,7 +35,8 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
                                         const std::string& idempotencyKey) {
     for (const auto& entry : entries) {
         transaction->Execute(
-            "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, occurred_at) "
+            "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, "
+            "occurred_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {player.playerId, entry.currency, entry.delta, entry.reason, function, idempotencyKey, now});
     }
@@ -40,16 +44,17 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
 
 void SqlPlayerTransaction::SaveAnswer(const std::string& idempotencyKey, const std::string& function,
                                       const std::string& answer) {
-    transaction->Execute(
-        "INSERT INTO idempotency (player_id, idem_key, function_name, answer, created_at) VALUES (?, ?, ?, ?, ?)",
-        {player.playerId, idempotencyKey, function, answer, now});
+    transaction->Execute("INSERT INTO idempotency (player_id, idem_key, function_name, answer, created_at) "
+                         "VALUES (?, ?, ?, ?, ?)",
+                         {player.playerId, idempotencyKey, function, answer, now});
 }
 
 void SqlPlayerTransaction::SubmitScore(const std::string& period, std::int64_t score) {
     // Only a better score replaces the kept one; an equal score keeps the earlier time and rank.
     transaction->Execute(
         "INSERT INTO leaderboard (period, player_id, score, achieved_at) VALUES (?, ?, ?, ?) "
-        "ON CONFLICT (period, player_id) DO UPDATE SET score = excluded.score, achieved_at = excluded.achieved_at "
+        "ON CONFLICT (period, player_id) DO UPDATE SET score = excluded.score, achieved_at = "
+        "excluded.achieved_at "
         "WHERE excluded.score > leaderboard.score",
         {period, player.playerId, score, now});
 }
@@ -60,7 +65,8 @@ std::optional<LeaderboardEntry> SqlPlayerTransaction::OwnEntry(const std::string
         "JOIN accounts a ON a.player_id = l.player_id LEFT JOIN player_state s ON s.player_id = l.player_id "
         "WHERE l.period = ? AND l.player_id = ?",
         {period, player.playerId});
-    if (own.Empty()) return std::nullopt;
+    if (own.Empty())
+        return std::nullopt;
     const auto score = own.Int(0, 0);
     const auto achievedAt = own.Int(0, 1);
     // The order of Top: higher score first, then the earlier time, then the player id.
@@ -73,7 +79,8 @@ std::optional<LeaderboardEntry> SqlPlayerTransaction::OwnEntry(const std::string
 
 std::vector<LeaderboardEntry> SqlPlayerTransaction::Top(const std::string& period, int count) {
     std::vector<LeaderboardEntry> entries;
-    if (count <= 0) return entries;
+    if (count <= 0)
+        return entries;
     auto result = transaction->Execute(
         "SELECT l.player_id, a.display_name, l.score, COALESCE(s.equipped_portrait, '') FROM leaderboard l "
         "JOIN accounts a ON a.player_id = l.player_id LEFT JOIN player_state s ON s.player_id = l.player_id "

@@ -9,9 +9,12 @@ namespace server {
 
 std::string LoginKindName(LoginKind kind) {
     switch (kind) {
-    case LoginKind::Device: return "device";
-    case LoginKind::Email: return "email";
-    case LoginKind::Apple: return "apple";
+    case LoginKind::Device:
+        return "device";
+    case LoginKind::Email:
+        return "email";
+    case LoginKind::Apple:
+        return "apple";
     }
     return "unknown";
 }
@@ -30,25 +33,28 @@ std::int64_t SqlStore::WriteOne(std::string_view sql, const std::vector<SqlParam
 
 std::optional<LoginRecord> SqlStore::FindLogin(LoginKind kind, const std::string& externalId) {
     auto lease = pool.Acquire();
-    auto result = lease->Execute(
-        "SELECT a.player_id, a.display_name, a.banned, l.secret_hash FROM logins l "
-        "JOIN accounts a ON a.player_id = l.player_id WHERE l.kind = ? AND l.external_id = ?",
-        {LoginKindName(kind), externalId});
-    if (result.Empty()) return std::nullopt;
+    auto result =
+        lease->Execute("SELECT a.player_id, a.display_name, a.banned, l.secret_hash FROM logins l "
+                       "JOIN accounts a ON a.player_id = l.player_id WHERE l.kind = ? AND l.external_id = ?",
+                       {LoginKindName(kind), externalId});
+    if (result.Empty())
+        return std::nullopt;
     return LoginRecord{{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0}, result.Text(0, 3)};
 }
 
 std::optional<Account> SqlStore::CreateAccount(const NewAccount& account, std::int64_t now) {
     SqlWriteTransaction transaction(pool, dialect, writerMutex);
     Account created{NewPlayerId(), account.displayName, false};
-    transaction.Execute("INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
-                        {created.playerId, created.displayName, now});
+    transaction.Execute(
+        "INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
+        {created.playerId, created.displayName, now});
     // A concurrent first login with the same device or e-mail inserts nothing here and rolls back.
     auto linked = transaction.Execute(
         "INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) VALUES (?, ?, ?, ?, ?) "
         "ON CONFLICT (kind, external_id) DO NOTHING",
         {LoginKindName(account.kind), account.externalId, created.playerId, account.secretHash, now});
-    if (linked.affected == 0) return std::nullopt;
+    if (linked.affected == 0)
+        return std::nullopt;
     transaction.Commit();
     return created;
 }
@@ -57,7 +63,8 @@ std::optional<Account> SqlStore::FindAccount(const std::string& playerId) {
     auto lease = pool.Acquire();
     auto result = lease->Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?",
                                  {playerId});
-    if (result.Empty()) return std::nullopt;
+    if (result.Empty())
+        return std::nullopt;
     return Account{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0};
 }
 
@@ -70,16 +77,18 @@ bool SqlStore::SetBanned(const std::string& playerId, bool banned) {
                     {std::int64_t{banned ? 1 : 0}, playerId}) > 0;
 }
 
-void SqlStore::InsertSession(const std::string& tokenHash, const std::string& playerId, std::int64_t createdAt,
-                             std::int64_t expiresAt) {
+void SqlStore::InsertSession(const std::string& tokenHash, const std::string& playerId,
+                             std::int64_t createdAt, std::int64_t expiresAt) {
     WriteOne("INSERT INTO sessions (token_hash, player_id, created_at, expires_at) VALUES (?, ?, ?, ?)",
              {tokenHash, playerId, createdAt, expiresAt});
 }
 
 std::optional<Session> SqlStore::FindSession(const std::string& tokenHash) {
     auto lease = pool.Acquire();
-    auto result = lease->Execute("SELECT player_id, expires_at FROM sessions WHERE token_hash = ?", {tokenHash});
-    if (result.Empty()) return std::nullopt;
+    auto result =
+        lease->Execute("SELECT player_id, expires_at FROM sessions WHERE token_hash = ?", {tokenHash});
+    if (result.Empty())
+        return std::nullopt;
     return Session{result.Text(0, 0), result.Int(0, 1)};
 }
 
@@ -89,12 +98,13 @@ std::int64_t SqlStore::DeleteExpiredSessions(std::int64_t now) {
 
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                             std::int64_t receivedAt) {
-    if (events.empty()) return;
+    if (events.empty())
+        return;
     SqlWriteTransaction transaction(pool, dialect, writerMutex);
     for (const auto& event : events) {
-        transaction.Execute(
-            "INSERT INTO events (player_id, name, attributes, occurred_at, received_at) VALUES (?, ?, ?, ?, ?)",
-            {playerId, event.name, event.attributesJson, event.at, receivedAt});
+        transaction.Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
+                            "VALUES (?, ?, ?, ?, ?)",
+                            {playerId, event.name, event.attributesJson, event.at, receivedAt});
     }
     transaction.Commit();
 }
@@ -105,7 +115,8 @@ std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::s
     auto locked = transaction->Execute(
         "SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" + dialect.lockPlayerRow,
         {playerId});
-    if (locked.Empty()) return nullptr;
+    if (locked.Empty())
+        return nullptr;
     Account player{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
     return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player), now);
 }
@@ -127,7 +138,8 @@ std::vector<LedgerRow> SqlStore::Ledger(const std::string& playerId) {
 std::optional<std::string> SqlStore::State(const std::string& playerId) {
     auto lease = pool.Acquire();
     auto result = lease->Execute("SELECT document FROM player_state WHERE player_id = ?", {playerId});
-    if (result.Empty()) return std::nullopt;
+    if (result.Empty())
+        return std::nullopt;
     return result.Text(0, 0);
 }
 

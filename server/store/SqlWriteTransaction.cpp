@@ -11,7 +11,8 @@ namespace {
 thread_local bool holdsWriterLock = false;
 
 std::unique_lock<std::mutex> TakeWriterLock(const SqlDialect& dialect, std::mutex& writerMutex) {
-    if (!dialect.singleWriter) return {};
+    if (!dialect.singleWriter)
+        return {};
     if (holdsWriterLock) {
         throw StoreError("a write transaction was begun while this thread already holds the writer lock");
     }
@@ -22,7 +23,8 @@ std::unique_lock<std::mutex> TakeWriterLock(const SqlDialect& dialect, std::mute
 
 } // namespace
 
-SqlWriteTransaction::SqlWriteTransaction(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex)
+SqlWriteTransaction::SqlWriteTransaction(ConnectionPool& pool, const SqlDialect& dialect,
+                                         std::mutex& writerMutex)
     : writerLock(TakeWriterLock(dialect, writerMutex)) {
     try {
         lease.emplace(pool.Acquire());
@@ -42,7 +44,8 @@ void SqlWriteTransaction::ReleaseWriterLock() {
 }
 
 SqlWriteTransaction::~SqlWriteTransaction() {
-    if (open) Rollback();
+    if (open)
+        Rollback();
     // The connection goes back to the pool before another writer may take it.
     lease.reset();
     ReleaseWriterLock();

@@ -10,7 +10,8 @@ namespace {
 
 // Only engine-chosen texts go into a pragma, never outside input.
 std::string CheckedSynchronous(const std::string& mode) {
-    if (mode == "FULL" || mode == "NORMAL" || mode == "EXTRA") return mode;
+    if (mode == "FULL" || mode == "NORMAL" || mode == "EXTRA")
+        return mode;
     throw StoreError("unknown SQLite synchronous mode (use FULL, NORMAL or EXTRA)");
 }
 
@@ -31,7 +32,8 @@ SqliteConnection::SqliteConnection(const std::string& path, const SqliteOptions&
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    for (auto& [sql, statement] : statements)
+        sqlite3_finalize(statement);
     sqlite3_close(db);
 }
 
@@ -41,7 +43,8 @@ void SqliteConnection::Fail(const char* what) const {
 
 sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
     std::string key(sql);
-    if (auto found = statements.find(key); found != statements.end()) return found->second;
+    if (auto found = statements.find(key); found != statements.end())
+        return found->second;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement, nullptr) != SQLITE_OK) {
@@ -72,15 +75,18 @@ SqlResult SqliteConnection::Execute(std::string_view sql, const std::vector<SqlP
         } else {
             rc = sqlite3_bind_null(statement, index);
         }
-        if (rc != SQLITE_OK) Fail("bind");
+        if (rc != SQLITE_OK)
+            Fail("bind");
     }
 
     SqlResult result;
     const int columns = sqlite3_column_count(statement);
     for (;;) {
         const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) Fail("step");
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            Fail("step");
         auto& row = result.rows.emplace_back();
         row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
@@ -88,7 +94,8 @@ SqlResult SqliteConnection::Execute(std::string_view sql, const std::vector<SqlP
                 row.emplace_back(std::nullopt);
             } else {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                row.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+                row.emplace_back(
+                    std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
             }
         }
     }

@@ -87,8 +87,8 @@ public:
     virtual bool SetDisplayName(const std::string& playerId, const std::string& displayName) = 0;
     virtual bool SetBanned(const std::string& playerId, bool banned) = 0;
 
-    virtual void InsertSession(const std::string& tokenHash, const std::string& playerId, std::int64_t createdAt,
-                               std::int64_t expiresAt) = 0;
+    virtual void InsertSession(const std::string& tokenHash, const std::string& playerId,
+                               std::int64_t createdAt, std::int64_t expiresAt) = 0;
     virtual std::optional<Session> FindSession(const std::string& tokenHash) = 0;
     virtual std::int64_t DeleteExpiredSessions(std::int64_t now) = 0;
 

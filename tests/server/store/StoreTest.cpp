@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         std::string whyNot;
         database = test::MakeTestDatabase(GetParam(), whyNot);
-        if (!database) GTEST_SKIP() << whyNot;
+        if (!database)
+            GTEST_SKIP() << whyNot;
         store = OpenStore(database->Url());
     }
 
@@ -130,7 +131,8 @@ TEST_P(StoreTest, CommittedPlayerTransactionKeepsStateLedgerAndAnswer) {
 // On SQLite one transaction holds the single writer lock; a second one begun on the same thread
 // must fail at once rather than wait on itself, and the first must stay usable.
 TEST_P(StoreTest, NestedTransactionOnOneThreadFailsInsteadOfHanging) {
-    if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "PostgreSQL locks rows, not the whole writer";
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "PostgreSQL locks rows, not the whole writer";
     auto player = NewPlayer("dev-8");
     auto transaction = store->BeginPlayerTransaction(player.playerId, 90);
     EXPECT_THROW(store->BeginPlayerTransaction(player.playerId, 90), StoreError);
@@ -147,10 +149,12 @@ TEST_P(StoreTest, LeaderboardKeepsBestScoreAndRanksTiesByTime) {
         std::int64_t at, score;
     };
     // c ties with a but later, so a ranks first; b's lower second score does not replace its best.
-    const std::vector<Submit> submits = {{"a", 10, 50}, {"b", 11, 80}, {"c", 12, 50}, {"b", 13, 20}, {"d", 14, 5}};
+    const std::vector<Submit> submits = {
+        {"a", 10, 50}, {"b", 11, 80}, {"c", 12, 50}, {"b", 13, 20}, {"d", 14, 5}};
     std::map<std::string, Account> players;
     for (const auto& submit : submits) {
-        if (!players.count(submit.device)) players[submit.device] = NewPlayer(submit.device);
+        if (!players.count(submit.device))
+            players[submit.device] = NewPlayer(submit.device);
         auto transaction = store->BeginPlayerTransaction(players[submit.device].playerId, submit.at);
         transaction->SaveState("{}", "portrait-" + submit.device);
         transaction->Leaderboard().SubmitScore("2026-W52", submit.score);
@@ -199,7 +203,8 @@ TEST_P(StoreTest, PlayerLockSerializesReadModifyWrite) {
 
 TEST_P(StoreTest, EventsAreStored) {
     auto player = NewPlayer("dev-7");
-    EXPECT_NO_THROW(store->InsertEvents(player.playerId, {{"Play", R"({"Level":"1"})", "2026-12-23T00:00:00Z"}}, 5));
+    EXPECT_NO_THROW(
+        store->InsertEvents(player.playerId, {{"Play", R"({"Level":"1"})", "2026-12-23T00:00:00Z"}}, 5));
     EXPECT_NO_THROW(store->InsertEvents(player.playerId, {}, 5));
 }
 

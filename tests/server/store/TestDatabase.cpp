@@ -12,7 +12,8 @@ namespace server::test {
 namespace {
 
 std::string RandomSuffix() {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not start");
     return std::to_string(randombytes_uniform(1000000000u)) + std::to_string(randombytes_uniform(1000000u));
 }
 
@@ -41,12 +42,15 @@ void Run(const std::string& base, const std::string& sql) {
         PQfinish(conn);
         throw std::runtime_error("cannot reach HALVANE_TEST_PG: " + reason);
     }
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     PGresult* result = PQexec(conn, sql.c_str());
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
     std::string reason = PQresultErrorMessage(result);
     PQclear(result);
     PQfinish(conn);
-    if (!ok) throw std::runtime_error("test schema statement failed: " + reason);
+    if (!ok)
+        throw std::runtime_error("test schema statement failed: " + reason);
 }
 
 class PostgresDatabase : public TestDatabase {
@@ -71,10 +75,13 @@ private:
 
 } // namespace
 
-std::string BackendName(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Postgres"; }
+std::string BackendName(Backend backend) {
+    return backend == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
 
 std::unique_ptr<TestDatabase> MakeTestDatabase(Backend backend, std::string& whyNot) {
-    if (backend == Backend::Sqlite) return std::make_unique<SqliteDatabase>();
+    if (backend == Backend::Sqlite)
+        return std::make_unique<SqliteDatabase>();
     const char* base = std::getenv("HALVANE_TEST_PG");
     if (!base || !*base) {
         whyNot = "HALVANE_TEST_PG is not set (run the tests through scripts/with-postgres)";

@@ -1,0 +1,140 @@
+#include "server/app/FunctionRunner.h"
+
+#include <sodium.h>
+#include <spdlog/spdlog.h>
+
+#include <cctype>
+#include <chrono>
+
+namespace server {
+
+namespace {
+
+std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string EquippedPortrait(const nlohmann::json& state) {
+    const auto found = state.find("EquippedPortrait");
+    return found != state.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::uint64_t FreshSeed() {
+    std::uint64_t seed = 0;
+    randombytes_buf(&seed, sizeof seed);
+    return seed;
+}
+
+} // namespace
+
+bool IsValidIdempotencyKey(std::string_view key) {
+    if (key.empty() || key.size() > 128)
+        return false;
+    for (unsigned char c : key) {
+        if (!std::isalnum(c) && c != '-' && c != '_')
+            return false;
+    }
+    return true;
+}
+
+FunctionRunner::FunctionRunner(Store& store, const Content& content, Metrics& metrics,
+                               std::map<std::string, CloudFunction, std::less<>> extra,
+                               std::function<std::int64_t()> clock)
+    : store(store), content(content), metrics(metrics), extra(std::move(extra)), clock(std::move(clock)) {
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not start");
+}
+
+CloudFunction FunctionRunner::Find(std::string_view name) const {
+    if (const auto found = extra.find(name); found != extra.end())
+        return found->second;
+    return FindCloudFunction(name);
+}
+
+Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
+    const auto function = Find(call.function);
+    if (!function)
+        return ApiError{ErrorCode::UnknownFunction, "No cloud function is called so", {}, 0};
+    const auto started = std::chrono::steady_clock::now();
+    std::string outcome = "failed";
+    auto observe = [&] {
+        metrics.ObserveFunction(
+            call.function, outcome,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    };
+    try {
+        auto transaction = store.BeginPlayerTransaction(call.playerId, clock());
+        if (!transaction) {
+            observe();
+            return ApiError{ErrorCode::AccountNotFound, "The account no longer exists", {}, 0};
+        }
+        auto answer = RunLocked(*transaction, function, call, outcome);
+        observe();
+        return answer;
+    } catch (...) {
+        observe();
+        throw;
+    }
+}
+
+Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction, CloudFunction function,
+                                                 const FunctionCall& call, std::string& outcome) {
+    const std::string key = call.idempotencyKey.value_or("");
+    if (call.idempotencyKey) {
+        if (auto stored = transaction.FindAnswer(key)) {
+            if (stored->function != call.function) {
+                outcome = "invalid";
+                return InvalidField("IdempotencyKey", "This key was already used for another function.");
+            }
+            outcome = "replayed";
+            auto answer = nlohmann::json::parse(stored->answer, nullptr, false);
+            if (answer.is_discarded())
+                throw std::runtime_error("a stored answer is not JSON");
+            return answer;
+        }
+    }
+
+    const auto text = transaction.LoadState();
+    nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : NewPlayerState(content);
+    // A document that no longer parses is kept as it is for an operator to look at, never overwritten.
+    if (state.is_discarded() || !state.is_object())
+        throw std::runtime_error("a player's state document is corrupt");
+    const nlohmann::json before = state;
+
+    std::vector<LedgerEntry> ledger;
+    FunctionContext context{content,
+                            transaction.Player().playerId,
+                            transaction.Player().displayName,
+                            state,
+                            ledger,
+                            transaction.Leaderboard(),
+                            clock(),
+                            FreshSeed()};
+    FunctionOutcome result;
+    try {
+        result = function(context, call.args);
+    } catch (const InvalidArgument& invalid) {
+        outcome = "invalid";
+        return InvalidField(invalid.field, invalid.what());
+    }
+
+    nlohmann::json answer;
+    if (result.error) {
+        // The function refused: nothing it may have changed is kept, only the answer (for replays).
+        outcome = "refused";
+        answer = {{"result", nullptr},
+                  {"error", {{"name", result.error->name}, {"message", result.error->message}}}};
+    } else {
+        outcome = "ok";
+        answer = {{"result", result.result}};
+        if (!text || state != before)
+            transaction.SaveState(Dump(state), EquippedPortrait(state));
+        transaction.AppendLedger(ledger, call.function, key);
+    }
+    if (call.idempotencyKey)
+        transaction.SaveAnswer(key, call.function, Dump(answer));
+    transaction.Commit();
+    return answer;
+}
+
+} // namespace server

@@ -1,0 +1,94 @@
+#include "server/app/Server.h"
+
+#include "server/app/FunctionRunner.h"
+#include "server/app/Routes.h"
+#include "server/content/LoadContent.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+std::int64_t SystemNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The address without a password, for the log.
+std::string Redacted(const std::string& url) {
+    const auto scheme = url.find("://");
+    const auto at = url.rfind('@');
+    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
+        return url;
+    return url.substr(0, scheme + 3) + "***" + url.substr(at);
+}
+
+} // namespace
+
+struct Server::Parts {
+    std::unique_ptr<Store> store;
+    Content content;
+    Metrics metrics;
+    std::unique_ptr<Authenticator> auth;
+    std::unique_ptr<FunctionRunner> functions;
+    std::unique_ptr<HttpServer> http;
+};
+
+Server::Server(ServerOptions options) : options(std::move(options)) {
+    if (!this->options.auth.clock)
+        this->options.auth.clock = SystemNow;
+}
+
+Server::~Server() {
+    Stop();
+}
+
+void Server::Start() {
+    if (running)
+        return;
+    auto fresh = std::make_unique<Parts>();
+    // Content first: a designer's mistake should stop the server before it touches the database.
+    fresh->content = LoadContent(options.contentDir);
+    fresh->store = OpenStore(options.databaseUrl, options.store);
+    spdlog::info("database {} at schema version {}", Redacted(options.databaseUrl),
+                 fresh->store->SchemaVersion());
+    std::unique_ptr<AppleTokenVerifier> apple;
+    if (!options.appleKeysFile.empty()) {
+        apple = std::make_unique<AppleTokenVerifier>(options.appleKeysFile, options.apple);
+        spdlog::info("Sign in with Apple: {} keys, audience {}", apple->KeyCount(), options.apple.audience);
+    }
+    fresh->auth = std::make_unique<Authenticator>(*fresh->store, options.auth, std::move(apple));
+    fresh->functions = std::make_unique<FunctionRunner>(*fresh->store, fresh->content, fresh->metrics,
+                                                        options.extraFunctions, options.auth.clock);
+    fresh->http = std::make_unique<HttpServer>(options.http, fresh->metrics);
+    RouteParts routes{*fresh->store, *fresh->auth, *fresh->functions, fresh->metrics};
+    AddAuthRoutes(*fresh->http, routes);
+    AddPlayerRoutes(*fresh->http, routes);
+    fresh->http->Start();
+    parts = std::move(fresh);
+    running = true;
+}
+
+int Server::port() const {
+    return parts ? parts->http->Port() : 0;
+}
+
+void Server::Stop() {
+    if (!running)
+        return;
+    parts->http->Stop();
+    running = false;
+}
+
+Store& Server::store() {
+    if (!parts)
+        throw std::logic_error("the server has not been started");
+    return *parts->store;
+}
+
+} // namespace server

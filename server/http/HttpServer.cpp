@@ -1,0 +1,155 @@
+#include "server/http/HttpServer.h"
+
+#include "server/http/HttpStatus.h"
+#include "server/store/StoreError.h"
+
+#include <httplib.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+std::string Dump(const nlohmann::json& body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void WriteError(httplib::Response& response, const ApiError& error) {
+    response.status = HttpStatusFor(error.code);
+    if (error.retryAfterSeconds > 0)
+        response.set_header("Retry-After", std::to_string(error.retryAfterSeconds));
+    response.set_content(Dump(ErrorBody(error)), "application/json");
+}
+
+// The error httplib itself decided on (no route, body too large, bad request line), in our shape.
+ApiError EdgeError(int status) {
+    switch (status) {
+    case 404:
+        return {ErrorCode::NotFound, "No such route", {}, 0};
+    case 405:
+        return {ErrorCode::NotFound, "No such route for this method", {}, 0};
+    case 413:
+        return {ErrorCode::RequestTooLarge, "The request body is larger than the server accepts", {}, 0};
+    case 400:
+        return InvalidField("Request", "The request is not valid HTTP.");
+    default:
+        return {ErrorCode::InternalError, "The request could not be served", {}, 0};
+    }
+}
+
+HttpRequest ReadRequest(const httplib::Request& request) {
+    HttpRequest in;
+    in.body = request.body;
+    in.clientAddress = request.remote_addr;
+    if (request.matches.size() > 1)
+        in.pathParameter = request.matches[1];
+    const auto authorization = request.get_header_value("Authorization");
+    constexpr std::string_view BEARER = "Bearer ";
+    if (authorization.size() > BEARER.size() && authorization.compare(0, BEARER.size(), BEARER) == 0) {
+        in.bearerToken = authorization.substr(BEARER.size());
+    }
+    in.hasIdempotencyKey = request.has_header("Idempotency-Key");
+    in.idempotencyKey = request.get_header_value("Idempotency-Key");
+    return in;
+}
+
+} // namespace
+
+Reply Reply::Json(const nlohmann::json& body) {
+    return Reply{200, Dump(body), "application/json"};
+}
+Reply Reply::NoContent() {
+    return Reply{204, "", ""};
+}
+Reply Reply::Text(std::string body, std::string contentType) {
+    return Reply{200, std::move(body), std::move(contentType)};
+}
+
+HttpServer::HttpServer(HttpOptions options, Metrics& metrics)
+    : options(std::move(options)), metrics(metrics), http(std::make_unique<httplib::Server>()) {
+    const int threads = this->options.threads < 1 ? 1 : this->options.threads;
+    http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http->set_payload_max_length(this->options.maxBodyBytes);
+    http->set_read_timeout(this->options.readTimeoutSeconds, 0);
+    http->set_write_timeout(this->options.writeTimeoutSeconds, 0);
+    http->set_keep_alive_timeout(this->options.keepAliveSeconds);
+    http->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            // Our routes write their own error bodies; only httplib's own refusals arrive empty.
+            if (response.body.empty()) {
+                const int status = response.status;
+                WriteError(response, EdgeError(status));
+                response.status = status;
+            }
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+void HttpServer::Route(const std::string& method, const std::string& pattern, const std::string& label,
+                       RouteHandler handler) {
+    auto serve = [this, label, handler = std::move(handler), method](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            auto reply = handler(ReadRequest(request));
+            if (reply.Ok()) {
+                response.status = reply.Value().status;
+                if (reply.Value().status != 204)
+                    response.set_content(reply.Value().body, reply.Value().contentType);
+            } else {
+                WriteError(response, reply.Error());
+            }
+        } catch (const StoreError& failure) {
+            spdlog::error("{} {}: database failure: {}", method, label, failure.what());
+            WriteError(response,
+                       {ErrorCode::ServiceUnavailable, "The database is not available; try again", {}, 0});
+        } catch (const std::exception& failure) {
+            spdlog::error("{} {}: {}", method, label, failure.what());
+            WriteError(response, {ErrorCode::InternalError, "The server failed to answer", {}, 0});
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        metrics.ObserveRequest(label, response.status, seconds);
+        spdlog::debug("{} {} {} {:.1f}ms", method, label, response.status, seconds * 1000);
+    };
+    if (method == "GET") {
+        http->Get(pattern, serve);
+    } else if (method == "POST") {
+        http->Post(pattern, serve);
+    } else if (method == "PUT") {
+        http->Put(pattern, serve);
+    } else {
+        throw std::invalid_argument("unsupported method " + method);
+    }
+}
+
+int HttpServer::Start() {
+    port = options.port == 0 ? http->bind_to_any_port(options.host)
+                             : (http->bind_to_port(options.host, options.port) ? options.port : -1);
+    if (port <= 0) {
+        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    }
+    serving = std::thread([this] { http->listen_after_bind(); });
+    while (!http->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    spdlog::info("listening on {}:{}", options.host, port);
+    return port;
+}
+
+void HttpServer::Stop() {
+    if (!serving.joinable())
+        return;
+    http->stop();
+    // listen_after_bind returns once the thread pool has finished the requests in flight.
+    serving.join();
+    spdlog::info("stopped listening on {}:{}", options.host, port);
+}
+
+} // namespace server
