@@ -1,6 +1,7 @@
 #include "FunctionHarness.h"
 
 #include "server/content/LoadContent.h"
+#include "server/functions/PlayerState.h"
 
 #include <filesystem>
 
@@ -23,7 +24,11 @@ FunctionOutcome FunctionHarness::Call(const std::string& name, const nlohmann::j
         ADD_FAILURE() << "no cloud function " << name;
         return {};
     }
+    // Balances are compared with the state as the function sees it, after an older or missing
+    // document has been completed with a new player's values.
+    const nlohmann::json untouched = state;
     nlohmann::json before = state;
+    CompleteState(before, content);
     std::vector<LedgerEntry> rows;
     FunctionContext ctx{content, playerId, "Player " + playerId, state, rows, leaderboard, now, seed++};
     FunctionOutcome outcome = function(ctx, args);
@@ -40,7 +45,7 @@ FunctionOutcome FunctionHarness::Call(const std::string& name, const nlohmann::j
             << name << " moved " << currency << " without its ledger rows";
     }
     if (outcome.error) {
-        EXPECT_EQ(state, before) << name << " changed the state although it was refused";
+        EXPECT_EQ(state, untouched) << name << " changed the state although it was refused";
     }
     lastRows = rows;
     ledger.insert(ledger.end(), rows.begin(), rows.end());

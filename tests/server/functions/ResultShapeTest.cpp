@@ -272,3 +272,42 @@ TEST(ResultShape, HostileArgumentsAreRefusedNamingTheField) {
 
 } // namespace
 } // namespace server
+
+namespace server {
+namespace {
+
+TEST(PlayerStateDocument, ANewPlayerStartsWithTheDesignedHeroesAndCurrencies) {
+    const Content& content = ShippedContent();
+    FunctionHarness player;
+    json settings = player.Result("getGameSettings", {{"Language", "EN"}});
+    EXPECT_EQ(settings["UserCurrencies"],
+              json({{"Coins", content.newPlayer.coins}, {"Gems", content.newPlayer.gems}}));
+    json bought = player.Result("getHeroesCatalog", {{"CatalogVersion", "HeroesCatalog"}})["BoughtHeroes"];
+    ASSERT_EQ(bought.size(), 4u) << "the first team needs four heroes";
+    for (const json& hero : bought) {
+        EXPECT_EQ(hero["Stats"]["Level"], 1);
+        EXPECT_EQ(hero["Stats"]["Exp"], 0);
+        EXPECT_EQ(hero["Stats"]["Atk"], content.FindHero(hero["Id"])->atk);
+    }
+    json levels = player.Result("getLevels");
+    EXPECT_EQ(levels["Stage1"], 0);
+    EXPECT_EQ(levels["Stage3"], 0);
+}
+
+TEST(PlayerStateDocument, AStateWrittenByAnOlderServerIsCompletedFirst) {
+    FunctionHarness player;
+    player.state = {{"Currencies", {{"CO", 700}}}, {"Heroes", player.state["Heroes"]}};
+    player.Result("initUserInternalData");
+    EXPECT_EQ(player.Coins(), 700) << "what was there stays";
+    EXPECT_EQ(player.Gems(), ShippedContent().newPlayer.gems);
+    EXPECT_TRUE(player.state.contains("Quests"));
+    EXPECT_EQ(player.Result("redeemDailyLoginReward")["RedeemedReward"]["HasRedeemed"], true);
+
+    FunctionHarness blank;
+    blank.state = nullptr;
+    EXPECT_EQ(blank.Result("getGameSettings")["UserCurrencies"]["Coins"], ShippedContent().newPlayer.coins)
+        << "no document reads as a new player";
+}
+
+} // namespace
+} // namespace server
