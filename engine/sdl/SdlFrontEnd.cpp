@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -96,48 +97,21 @@ Vec2 SdlFrontEnd::ToCanvas(int windowX, int windowY) const {
 }
 
 void SdlFrontEnd::HandleKey(int sdlKey) {
-    switch (sdlKey) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        Input::KeyPressed(Key::Escape);
-        break;
-    case SDLK_BACKSPACE:
-        Input::KeyPressed(Key::Backspace);
-        break;
-    case SDLK_DELETE:
-        Input::KeyPressed(Key::Delete);
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        Input::KeyPressed(Key::Return);
-        break;
-    case SDLK_TAB:
-        Input::KeyPressed(Key::Tab);
-        break;
-    case SDLK_LEFT:
-        Input::KeyPressed(Key::Left);
-        break;
-    case SDLK_RIGHT:
-        Input::KeyPressed(Key::Right);
-        break;
-    case SDLK_HOME:
-        Input::KeyPressed(Key::Home);
-        break;
-    case SDLK_END:
-        Input::KeyPressed(Key::End);
-        break;
-    case SDLK_F11: {
-        Input::KeyPressed(Key::F11);
+    static constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Return},  {SDLK_KP_ENTER, Key::Return},
+        {SDLK_TAB, Key::Tab},       {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+        {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},        {SDLK_F11, Key::F11},
+        {SDLK_F12, Key::F12}};
+    for (const auto& [sdlCode, key] : KEYS) {
+        if (sdlCode == sdlKey)
+            Input::KeyPressed(key);
+    }
+    if (sdlKey == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        break;
-    }
-    case SDLK_F12:
-        Input::KeyPressed(Key::F12);
+    } else if (sdlKey == SDLK_F12) {
         SaveScreenshot();
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,0 +1,275 @@
+#include "engine/headless/ScriptRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FrontEnd.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace engine {
+namespace {
+
+std::string TrimEnd(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+// Quoted, with line breaks shown as \n, so a message stays on one line.
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out + "\"";
+}
+
+const char* DirectionName(SwipeDirection d) {
+    switch (d) {
+    case SwipeDirection::Up:
+        return "up";
+    case SwipeDirection::Down:
+        return "down";
+    case SwipeDirection::Left:
+        return "left";
+    case SwipeDirection::Right:
+        return "right";
+    }
+    return "?";
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(std::string name, std::string_view source, ScriptHooks scriptHooks,
+                           ScriptOptions scriptOptions)
+    : hooks(std::move(scriptHooks)), options(std::move(scriptOptions)) {
+    ScriptParse parsed = ParseScript(name, source, options.defaultTimeoutSeconds);
+    if (parsed.script) {
+        script = std::move(*parsed.script);
+    } else {
+        script.name = std::move(name);
+        failure = parsed.error;
+        LogWarning("script failed: " + failure);
+    }
+}
+
+ScriptRunner ScriptRunner::FromFile(const std::string& path, ScriptHooks hooks, ScriptOptions options) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ScriptRunner runner(path, "", std::move(hooks), std::move(options));
+        runner.failure = path + ": the script cannot be read";
+        LogWarning("script failed: " + runner.failure);
+        return runner;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ScriptRunner(path, text.str(), std::move(hooks), std::move(options));
+}
+
+bool ScriptRunner::Step(FrontEnd& frontEnd) {
+    while (!done()) {
+        const ScriptCommand& command = script.commands[next];
+        if (!started) {
+            started = true;
+            startFrameTime = Time::unscaledTime();
+            startWall = std::chrono::steady_clock::now();
+            phase = 0;
+            Log(script.name + ":" + std::to_string(command.line) + ": " + command.source);
+        }
+        if (Execute(command, frontEnd) == Progress::NeedsFrame)
+            return !failed();
+        if (failed())
+            return false;
+        started = false;
+        ++next;
+    }
+    return false;
+}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& what) {
+    failure = script.name + ":" + std::to_string(command.line) + ": " + command.source + ": " + what;
+    LogWarning("script failed: " + failure);
+}
+
+bool ScriptRunner::TimedOut(float limit) const {
+    double frames = Time::unscaledTime() - startFrameTime;
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
+    if (frames >= limit && wall < limit) {
+        // Only the wall clock is left to run out (a headless run ahead of real time): frames
+        // still come, for answers from other threads, but without burning a core.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return frames >= limit && wall >= limit;
+}
+
+ScriptRunner::Progress ScriptRunner::WaitUntil(const ScriptCommand& command, bool satisfied,
+                                               const std::string& seen) {
+    if (satisfied)
+        return Progress::Done;
+    if (TimedOut(command.seconds)) {
+        Fail(command, "still not so after " + std::to_string(command.seconds) + " s: " + seen);
+        return Progress::Done;
+    }
+    return Progress::NeedsFrame;
+}
+
+Object* ScriptRunner::Resolve(FrontEnd& frontEnd, const std::string& path, std::string& why) const {
+    World& world = frontEnd.world();
+    if (Object* found = world.FindUnique(path))
+        return found;
+    std::vector<Object*> all = world.FindAllByPathOrTail(path);
+    if (all.empty()) {
+        why = "no active object " + Quote(path);
+        return nullptr;
+    }
+    why = Quote(path) + " names " + std::to_string(all.size()) + " active objects:";
+    for (std::size_t i = 0; i < all.size() && i < 4; ++i)
+        why += " " + all[i]->Path();
+    return nullptr;
+}
+
+std::string ScriptRunner::TapProblem(FrontEnd& frontEnd, const std::string& path, Object*& target) const {
+    std::string why;
+    target = Resolve(frontEnd, path, why);
+    if (!target)
+        return why;
+    auto* button = target->GetComponent<Button>();
+    if (!button)
+        return target->Path() + " is not a button";
+    if (!button->enabled())
+        return target->Path() + " is a disabled button";
+    if (!button->interactable)
+        return target->Path() + " is not interactable";
+    return {};
+}
+
+std::string ScriptRunner::ShownText(Object& object) const {
+    if (auto* label = object.GetComponent<Label>())
+        return label->plainText();
+    if (auto* input = object.GetComponent<TextInput>())
+        return input->displayText();
+    // A button or a row: the first label under it that is shown.
+    if (auto* label = object.GetComponentInChildren<Label>())
+        return label->plainText();
+    return {};
+}
+
+ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, FrontEnd& frontEnd) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+    case Kind::Wait:
+        return Time::unscaledTime() - startFrameTime >= command.seconds ? Progress::Done
+                                                                        : Progress::NeedsFrame;
+
+    case Kind::WaitFor: {
+        Object* target = nullptr;
+        std::string why;
+        target = Resolve(frontEnd, command.target, why);
+        if (target && target->GetComponent<Button>())
+            why = TapProblem(frontEnd, command.target, target);
+        return WaitUntil(command, why.empty(), why);
+    }
+
+    case Kind::WaitState:
+    case Kind::ExpectState: {
+        if (!hooks.currentState) {
+            Fail(command, "this program gives the script no state to look at");
+            return Progress::Done;
+        }
+        std::string state = hooks.currentState();
+        if (command.kind == Kind::WaitState)
+            return WaitUntil(command, state == command.target, "the state is " + state);
+        if (state != command.target)
+            Fail(command, "expected the state " + command.target + ", the state is " + state);
+        return Progress::Done;
+    }
+
+    case Kind::Tap: {
+        if (phase == 1) {
+            frontEnd.InjectPointerUp({tapX, tapY});
+            phase = 2;
+            return Progress::NeedsFrame;
+        }
+        if (phase == 2)
+            return Progress::Done;
+        Object* target = nullptr;
+        std::string problem = TapProblem(frontEnd, command.target, target);
+        if (!problem.empty()) {
+            Fail(command, problem);
+            return Progress::Done;
+        }
+        Canvas::Layout(frontEnd.world().root());
+        Rect r = Canvas::WorldRect(*target);
+        tapX = r.x;
+        tapY = r.y;
+        // Like a finger: the press goes to whatever is on top there, and the script says so.
+        Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), {tapX, tapY});
+        if (!taker || taker->object() != target) {
+            std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
+            LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
+                       target->Path() + " goes to " + other + ", which lies over it");
+        }
+        frontEnd.InjectPointerDown({tapX, tapY});
+        phase = 1;
+        return Progress::NeedsFrame;
+    }
+
+    case Kind::Swipe: {
+        if (!hooks.swipe) {
+            Fail(command, "this program gives the script no board to swipe on");
+            return Progress::Done;
+        }
+        std::string problem = hooks.swipe(command.row, command.column, command.direction);
+        if (!problem.empty())
+            Fail(command,
+                 "the swipe " + std::string(DirectionName(command.direction)) + " was not taken: " + problem);
+        return Progress::Done;
+    }
+
+    case Kind::Key:
+        if (phase == 0) {
+            frontEnd.InjectKey(Key::Escape);
+            phase = 1;
+            return Progress::NeedsFrame;
+        }
+        return Progress::Done;
+
+    case Kind::ExpectText: {
+        std::string why;
+        Object* target = Resolve(frontEnd, command.target, why);
+        if (!target) {
+            Fail(command, why);
+            return Progress::Done;
+        }
+        std::string shown = TrimEnd(ShownText(*target));
+        if (shown != TrimEnd(command.text))
+            Fail(command, "expected " + Quote(TrimEnd(command.text)) + ", " + target->Path() + " shows " +
+                              Quote(shown));
+        return Progress::Done;
+    }
+
+    case Kind::Screenshot: {
+        std::filesystem::path file(command.target);
+        if (file.is_relative() && !options.outputFolder.empty())
+            file = std::filesystem::path(options.outputFolder) / file;
+        std::error_code ec;
+        if (file.has_parent_path())
+            std::filesystem::create_directories(file.parent_path(), ec);
+        if (!frontEnd.Screenshot(file.string()))
+            Fail(command, "the screenshot " + file.string() + " could not be written");
+        return Progress::Done;
+    }
+    }
+    return Progress::Done;
+}
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/headless/Script.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class FrontEnd;
+class Object;
+
+// What only the game knows, handed to the runner by the game's main().
+struct ScriptHooks {
+    // The current state's name ("Home"), for expect-state and wait-state.
+    std::function<std::string()> currentState;
+    // Plays a swipe on the board from the dot at (row, column); answers empty when the board took
+    // it, otherwise what went wrong (the script then fails with that text).
+    std::function<std::string(int row, int column, SwipeDirection direction)> swipe;
+};
+
+struct ScriptOptions {
+    // Relative screenshot paths are taken from here; empty: the working folder.
+    std::string outputFolder;
+    // The time limit of wait-for and wait-state lines that give none.
+    float defaultTimeoutSeconds = 10;
+};
+
+// Runs a UI automation script on a front end (headless or the window), one Step per frame:
+//
+//   wait SECONDS              let SECONDS of frames pass (real time on the window)
+//   wait-for PATH [TIMEOUT]   until PATH names one active object (a button must also take taps)
+//   wait-state STATE [TIMEOUT] until the current state is STATE
+//   tap PATH                  press and release at the centre of an active, enabled, interactable
+//                             button, like a finger (whatever lies on top there takes the press)
+//   swipe ROW COL DIR         the board's swipe from that dot, DIR up/down/left/right
+//   key escape                the back key
+//   expect-state STATE        the current state is STATE
+//   expect-text PATH TEXT     the label shows TEXT (rest of the line, without rich-text tags;
+//                             \n is a line break; trailing blanks are not compared)
+//   screenshot FILE           the canvas as a PNG
+//
+// PATH is a full path from the root or a unique tail among active objects ("btnLoginAsGuest",
+// "UILoginPanel/btnLoginAsGuest"). Waits give up after TIMEOUT seconds both of frames and of
+// the wall clock, so a headless run that outpaces a real server still waits for its answer.
+// The first failure ends the script with "FILE:LINE: what was expected, what was seen", logged
+// as a warning, and exitCode() 1.
+//
+//   auto script = engine::ScriptRunner::FromFile(path, hooks);
+//   frontEnd->Run([&] { return script.Step(*frontEnd); });
+//   return script.exitCode();
+class ScriptRunner {
+public:
+    ScriptRunner(std::string name, std::string_view source, ScriptHooks hooks, ScriptOptions options = {});
+    // A file that cannot be read fails at once, like a malformed line.
+    static ScriptRunner FromFile(const std::string& path, ScriptHooks hooks, ScriptOptions options = {});
+
+    // Runs the script's lines up to the next one that needs frames. Call once before every frame;
+    // answers false once the script has ended (passed or failed).
+    bool Step(FrontEnd& frontEnd);
+
+    bool done() const { return next >= script.commands.size() || failed(); }
+    bool failed() const { return !failure.empty(); }
+    const std::string& error() const { return failure; }
+    int exitCode() const { return failed() ? 1 : 0; }
+
+private:
+    enum class Progress { Done, NeedsFrame };
+    Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress WaitUntil(const ScriptCommand& command, bool satisfied, const std::string& seen);
+    bool TimedOut(float limit) const;
+    void Fail(const ScriptCommand& command, const std::string& what);
+    // The object PATH names among active ones; empty `why` when found.
+    Object* Resolve(FrontEnd& frontEnd, const std::string& path, std::string& why) const;
+    std::string TapProblem(FrontEnd& frontEnd, const std::string& path, Object*& button) const;
+    std::string ShownText(Object& object) const;
+
+    Script script;
+    ScriptHooks hooks;
+    ScriptOptions options;
+    std::string failure;
+    std::size_t next = 0;
+    // The line in progress: when it started, and for a tap the phase and point.
+    bool started = false;
+    double startFrameTime = 0;
+    std::chrono::steady_clock::time_point startWall;
+    int phase = 0;
+    float tapX = 0, tapY = 0;
+};
+
+} // namespace engine
