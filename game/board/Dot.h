@@ -9,7 +9,7 @@ class DotPrefab;
 // stored back with SetDot.
 struct Dot {
     DotType Type = DotType::None;
-    DotPosition Position;          // the cell the record was last stored in
-    DotPrefab* Prefab = nullptr;   // not owned; none while a board is generated off screen
-    bool HasToExplode = false;     // flagged by an explosion, returned by the next match search
+    DotPosition Position;        // the cell the record was last stored in
+    DotPrefab* Prefab = nullptr; // not owned; none while a board is generated off screen
+    bool HasToExplode = false;   // flagged by an explosion, returned by the next match search
 };

@@ -22,4 +22,6 @@ constexpr bool IsSpecialDotType(DotType type) {
     return type >= DotType::HorizontalExplosion && type <= DotType::BombExplosion;
 }
 
-constexpr bool IsNormalDotType(DotType type) { return type >= DotType::Hero1 && type <= DotType::Hero4; }
+constexpr bool IsNormalDotType(DotType type) {
+    return type >= DotType::Hero1 && type <= DotType::Hero4;
+}

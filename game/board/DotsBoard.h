@@ -22,6 +22,10 @@ public:
     int32_t Rows() const { return rows; }
     int32_t Columns() const { return columns; }
     const Cells& GetBoard() const { return dots; }
+    // The type of every cell in the same order, None for an empty cell: what the scans read, so
+    // they touch one small array instead of the records.
+    const std::vector<DotType>& GetCellTypes() const { return types; }
+    DotType TypeAt(int32_t row, int32_t col) const { return types[static_cast<size_t>(row * columns + col)]; }
     bool AreValidPositions(int32_t row, int32_t col) const {
         return row >= 0 && row < rows && col >= 0 && col < columns;
     }
@@ -57,15 +61,23 @@ public:
 private:
     static constexpr int32_t minNumberOfMatchingDot = 3;
 
-    std::optional<Dot>& Cell(int32_t row, int32_t col) { return dots[static_cast<size_t>(row * columns + col)]; }
+    // Read only: every write goes through SetDot, which keeps the mirrors below in step.
     const std::optional<Dot>& Cell(int32_t row, int32_t col) const {
         return dots[static_cast<size_t>(row * columns + col)];
     }
-    bool IsRunContinuing(const Dot& dot, int32_t nextRow, int32_t nextCol) const;
+    // Appends the runs of one line of cells (a row, or a column read with a stride).
+    // Covered cells are taken off the flagged ones when flaggedCheck is set.
+    void FindRunsInLine(int32_t line, bool horizontal, bool flaggedCheck,
+                        std::vector<DotsMatchedPosition>& result);
 
     int32_t rows;
     int32_t columns;
     Cells dots;
+    // Kept in step with dots by every write: the type of each cell and its explosion flag, with the
+    // number of flagged cells, so a search without flags never reads the records.
+    std::vector<DotType> types;
+    std::vector<uint8_t> flags;
+    int32_t flaggedCount = 0;
     // Per cell: flagged and not yet covered by a run during one match search.
     std::vector<uint8_t> flaggedOutsideRuns;
 };

@@ -23,7 +23,7 @@ bool DotsBoardManager::PopulateBoard() {
         // A refill can make new runs, hence the loop.
         int rounds = 0;
         while (HasMatchingDots(matchesScratch) && rounds++ < MAX_SETTLE_ROUNDS) {
-            RemoveMatchedDotsFromBoard(GetDotsPositions(matchesScratch));
+            ClearMatchedCells(matchesScratch);
             FillInEmptyBoardDots();
         }
         if (rounds > MAX_SETTLE_ROUNDS || !HasNormalDotAvailableMoves() || HasSpecialDotAvailableMoves()) {
@@ -43,8 +43,8 @@ bool DotsBoardManager::PopulateBoard() {
 
 Dot DotsBoardManager::GetRandomizedDot(int32_t row, int32_t col) {
     const float u = random.Value();
-    const DotType type = u < 0.25f  ? DotType::Hero1
-                         : u < 0.5f ? DotType::Hero2
+    const DotType type = u < 0.25f   ? DotType::Hero1
+                         : u < 0.5f  ? DotType::Hero2
                          : u < 0.75f ? DotType::Hero3
                                      : DotType::Hero4;
     return Dot{type, DotPosition(row, col), nullptr, false};
@@ -92,7 +92,8 @@ bool DotsBoardManager::HasMatchingDots(std::vector<DotsMatchedPosition>& matchin
     return !matchingDotsPositions.empty();
 }
 
-std::vector<DotPosition> DotsBoardManager::GetDotsPositions(const std::vector<DotsMatchedPosition>& dotsMatchedPositions) {
+std::vector<DotPosition>
+DotsBoardManager::GetDotsPositions(const std::vector<DotsMatchedPosition>& dotsMatchedPositions) {
     std::vector<DotPosition> positions;
     for (const auto& entry : dotsMatchedPositions) {
         const DotPosition start = entry.StartingMatchPosition;
@@ -110,8 +111,21 @@ std::vector<DotPosition> DotsBoardManager::GetDotsPositions(const std::vector<Do
     return positions;
 }
 
+void DotsBoardManager::ClearMatchedCells(const std::vector<DotsMatchedPosition>& entries) {
+    for (const auto& entry : entries) {
+        const DotPosition start = entry.StartingMatchPosition;
+        const DotPosition end = entry.EndingMatchPosition;
+        for (int32_t r = start.Row; r <= end.Row; ++r) {
+            for (int32_t c = start.Column; c <= end.Column; ++c) {
+                RemoveDotFromBoard(r, c);
+            }
+        }
+    }
+}
+
 std::vector<Dot> DotsBoardManager::RemoveMatchedDotsFromBoard(const std::vector<DotPosition>& positions) {
     std::vector<Dot> removed;
+    removed.reserve(positions.size());
     for (const auto& position : positions) {
         auto dot = dotsBoard.GetDot(position.Row, position.Column);
         if (dot) {

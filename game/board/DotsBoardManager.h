@@ -49,7 +49,9 @@ public:
     // A press selects exactly that piece; a later swipe gives the move's direction.
     void onPointerDownCallback(const Dot& dot);
 
-    std::optional<DotsToSwap> GetDotsToSwap(Direction direction) const { return dotsBoard.GetDotsToSwap(direction); }
+    std::optional<DotsToSwap> GetDotsToSwap(Direction direction) const {
+        return dotsBoard.GetDotsToSwap(direction);
+    }
     void UnselectAllDots() { dotsBoard.UnselectAllDots(); }
     std::optional<Dot> GetDot(int32_t row, int32_t col) const { return dotsBoard.GetDot(row, col); }
 
@@ -59,7 +61,8 @@ public:
     // Fills the list with the board's matches (clearing every explosion flag); whether there is any.
     bool HasMatchingDots(std::vector<DotsMatchedPosition>& matchingDotsPositions);
     // Every cell of every entry, in entry order; a crossing cell once per entry.
-    static std::vector<DotPosition> GetDotsPositions(const std::vector<DotsMatchedPosition>& dotsMatchedPositions);
+    static std::vector<DotPosition>
+    GetDotsPositions(const std::vector<DotsMatchedPosition>& dotsMatchedPositions);
     std::vector<Dot> RemoveMatchedDotsFromBoard(const std::vector<DotPosition>& positions);
     void RemoveDotFromBoard(const std::optional<Dot>& dot);
     void RemoveDotFromBoard(int32_t row, int32_t col) { RemoveDotFromBoard(dotsBoard.GetDot(row, col)); }
@@ -87,10 +90,18 @@ public:
     // Places `dotsCount` dots of that kind on random cells that are empty or hold a normal dot;
     // false, changing nothing, when there are not enough such cells.
     bool InstantiateSpecialAttackDot(int dotsCount, DotType dotType);
-    bool ExecuteSpecialAttackHorizontal() { return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::HorizontalExplosion); }
-    bool ExecuteSpecialAttackVertical() { return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::VerticalExplosion); }
-    bool ExecuteSpecialAttackBomb() { return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::BombExplosion); }
-    bool ExecuteSpecialAttackSameType() { return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::SameTypeExplosion); }
+    bool ExecuteSpecialAttackHorizontal() {
+        return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::HorizontalExplosion);
+    }
+    bool ExecuteSpecialAttackVertical() {
+        return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::VerticalExplosion);
+    }
+    bool ExecuteSpecialAttackBomb() {
+        return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::BombExplosion);
+    }
+    bool ExecuteSpecialAttackSameType() {
+        return InstantiateSpecialAttackDot(SPECIAL_ATTACK_DOTS, DotType::SameTypeExplosion);
+    }
     std::vector<DotPosition> GetRandomDotPositionsForSpecialAttack(int count);
     DotPosition GetRandomDotPosition();
 
@@ -116,6 +127,10 @@ private:
     };
     std::optional<Window> GetWindow(int32_t row, int32_t col, bool isHorizontal) const;
     bool WindowHasMove(const Window& window, bool horizontalCheck) const;
+    void FillTypeCounters() const;
+    static bool CanCellsBeMatchedWithOneMove(std::span<const DotPosition> cells, bool horizontalCheck);
+    // Removes the entries' cells without collecting what was removed, as generation needs it.
+    void ClearMatchedCells(const std::vector<DotsMatchedPosition>& entries);
     void MakePieceFor(Dot& dot);
     void ExplodeCell(int32_t row, int32_t col);
     int32_t ChooseLineDotCell(const DotsMatchedPosition& entry, const std::optional<DotsToSwap>& dotsToSwap);
@@ -131,7 +146,9 @@ private:
     // Working lists of one removal, kept so a removal allocates only its result.
     std::vector<DotsMatchedPosition> matchesScratch;
     std::vector<DotPosition> matchedDots;
-    std::vector<uint8_t> cellUses;           // how often each cell occurs in matchedDots
+    std::vector<uint8_t> cellUses;             // how often each cell occurs in matchedDots
     std::vector<uint8_t> removedDotsPositions; // per cell: part of a run already handled
     std::vector<Dot> specialDots;
+    // Scratch of the move search, which is a query: per cell, its type as a counter word.
+    mutable std::vector<uint64_t> typeCounters;
 };

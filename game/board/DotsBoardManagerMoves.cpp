@@ -12,7 +12,8 @@ constexpr size_t TYPE_COUNT = static_cast<size_t>(DotType::Hero4) + 1;
 
 // A horizontal window is up to 4 wide and 2 high, a vertical one up to 4 high and 2 wide; a window
 // that would be shorter than a run along its direction does not fit.
-std::optional<DotsBoardManager::Window> DotsBoardManager::GetWindow(int32_t row, int32_t col, bool isHorizontal) const {
+std::optional<DotsBoardManager::Window> DotsBoardManager::GetWindow(int32_t row, int32_t col,
+                                                                    bool isHorizontal) const {
     const int32_t rows = Rows();
     const int32_t columns = Columns();
     if (!dotsBoard.AreValidPositions(row, col)) {
@@ -32,7 +33,8 @@ std::optional<DotsBoardManager::Window> DotsBoardManager::GetWindow(int32_t row,
     return window;
 }
 
-std::vector<Dot> DotsBoardManager::GetNeighbourDotsToCheck(const std::optional<Dot>& currentDot, bool isHorizontal) const {
+std::vector<Dot> DotsBoardManager::GetNeighbourDotsToCheck(const std::optional<Dot>& currentDot,
+                                                           bool isHorizontal) const {
     std::vector<Dot> dots;
     if (!currentDot) {
         return dots;
@@ -56,12 +58,14 @@ bool DotsBoardManager::IsListConsecutive(std::vector<int>& list) {
     return !list.empty() && static_cast<int>(list.size()) == list.back() - list.front() + 1;
 }
 
-// All dots share one type and come from one window, so at most 8 dots and 4 distinct lines.
-bool DotsBoardManager::CanDotsBeMatchedWithOneMove(std::span<const Dot> sameTypeDots, bool horizontalCheck) {
-    std::array<int, MAX_WINDOW_DOTS> values{};
+// All cells hold one type and come from one window, so there are at most 8 of them and at most 4
+// distinct lines along the check.
+bool DotsBoardManager::CanCellsBeMatchedWithOneMove(std::span<const DotPosition> cells,
+                                                    bool horizontalCheck) {
+    std::array<int32_t, MAX_WINDOW_DOTS> values{};
     size_t distinct = 0;
-    for (const auto& dot : sameTypeDots) {
-        const int value = horizontalCheck ? dot.Position.Column : dot.Position.Row;
+    for (const auto& cell : cells) {
+        const int32_t value = horizontalCheck ? cell.Column : cell.Row;
         if (std::find(values.begin(), values.begin() + distinct, value) == values.begin() + distinct) {
             if (distinct == values.size()) {
                 return true;
@@ -80,10 +84,10 @@ bool DotsBoardManager::CanDotsBeMatchedWithOneMove(std::span<const Dot> sameType
         return true;
     }
     // Three lines with a gap: only a line that holds all three dots can close it with one swap.
-    for (const auto& dot : sameTypeDots) {
-        const int group = horizontalCheck ? dot.Position.Row : dot.Position.Column;
-        const auto inGroup = std::count_if(sameTypeDots.begin(), sameTypeDots.end(), [&](const Dot& other) {
-            return (horizontalCheck ? other.Position.Row : other.Position.Column) == group;
+    for (const auto& cell : cells) {
+        const int32_t group = horizontalCheck ? cell.Row : cell.Column;
+        const auto inGroup = std::count_if(cells.begin(), cells.end(), [&](const DotPosition& other) {
+            return (horizontalCheck ? other.Row : other.Column) == group;
         });
         if (inGroup == 3) {
             return true;
@@ -92,33 +96,48 @@ bool DotsBoardManager::CanDotsBeMatchedWithOneMove(std::span<const Dot> sameType
     return false;
 }
 
+bool DotsBoardManager::CanDotsBeMatchedWithOneMove(std::span<const Dot> sameTypeDots, bool horizontalCheck) {
+    std::vector<DotPosition> cells;
+    cells.reserve(sameTypeDots.size());
+    for (const auto& dot : sameTypeDots) {
+        cells.push_back(dot.Position);
+    }
+    return CanCellsBeMatchedWithOneMove(cells, horizontalCheck);
+}
+
+// Reads the window's types once; only a type with three or more dots in it needs its cells listed.
 bool DotsBoardManager::WindowHasMove(const Window& window, bool horizontalCheck) const {
-    std::array<Dot, MAX_WINDOW_DOTS> dots;
-    std::array<uint8_t, TYPE_COUNT> counts{};
-    size_t count = 0;
+    const auto& types = dotsBoard.GetCellTypes();
+    uint64_t counts = 0;
     for (int32_t r = window.row; r < window.row + window.height; ++r) {
-        for (int32_t c = window.col; c < window.col + window.width; ++c) {
-            const auto& cell = dotsBoard.GetBoard()[Index(DotPosition(r, c))];
-            // Only the types a board can hold are counted; anything else can make no run.
-            if (cell && static_cast<size_t>(cell->Type) < TYPE_COUNT) {
-                dots[count++] = *cell;
-                ++counts[static_cast<size_t>(cell->Type)];
-            }
+        const uint64_t* row = typeCounters.data() + Index(DotPosition(r, window.col));
+        for (int32_t c = 0; c < window.width; ++c) {
+            counts += row[c];
         }
+    }
+    static_assert(DotsBoard::GetMinNumberOfMatchingDot() == 3 && MAX_WINDOW_DOTS <= 8 && TYPE_COUNT <= 16);
+    constexpr uint64_t FIVES = 0x5555555555555555ull;
+    constexpr uint64_t TOP_BITS = 0x8888888888888888ull;
+    const uint64_t reachedThree = (counts + FIVES) & TOP_BITS;
+    if (reachedThree == 0) {
+        return false;
     }
     // Every type is grouped, special kinds included; the order of the types does not change the answer.
     for (size_t type = 0; type < TYPE_COUNT; ++type) {
-        if (counts[type] < DotsBoard::GetMinNumberOfMatchingDot()) {
+        if ((reachedThree >> (4 * type + 3) & 1) == 0) {
             continue;
         }
-        std::array<Dot, MAX_WINDOW_DOTS> sameType;
-        size_t sameCount = 0;
-        for (size_t k = 0; k < count; ++k) {
-            if (static_cast<size_t>(dots[k].Type) == type) {
-                sameType[sameCount++] = dots[k];
+        std::array<DotPosition, MAX_WINDOW_DOTS> cells;
+        size_t count = 0;
+        for (int32_t r = window.row; r < window.row + window.height; ++r) {
+            for (int32_t c = window.col; c < window.col + window.width; ++c) {
+                if (static_cast<size_t>(types[Index(DotPosition(r, c))]) == type) {
+                    cells[count++] = DotPosition(r, c);
+                }
             }
         }
-        if (CanDotsBeMatchedWithOneMove(std::span<const Dot>(sameType.data(), sameCount), horizontalCheck)) {
+        if (CanCellsBeMatchedWithOneMove(std::span<const DotPosition>(cells.data(), count),
+                                         horizontalCheck)) {
             return true;
         }
     }
@@ -128,9 +147,24 @@ bool DotsBoardManager::WindowHasMove(const Window& window, bool horizontalCheck)
 // The horizontal windows start at columns 0 to columns - 4 (at least one) in rows 0 to rows - 2, so
 // they cover every pair of neighbouring rows, the last row included; the vertical ones cover every
 // pair of neighbouring columns the same way.
+// One 4-bit counter per type in one word: a window holds at most 8 dots, so adding 5 to every
+// counter sets its top bit exactly when it reached 3, and no counter carries into the next. Each
+// cell's word is made once per search, so a window's counts are a handful of additions.
+void DotsBoardManager::FillTypeCounters() const {
+    const auto& types = dotsBoard.GetCellTypes();
+    typeCounters.resize(types.size());
+    for (size_t k = 0; k < types.size(); ++k) {
+        const auto type = static_cast<uint32_t>(types[k]);
+        // An empty cell (None) or a value no board holds can make no run.
+        const bool counted = type > static_cast<uint32_t>(DotType::None) && type < TYPE_COUNT;
+        typeCounters[k] = counted ? uint64_t{1} << (4 * type) : 0;
+    }
+}
+
 bool DotsBoardManager::HasNormalDotAvailableMoves() const {
     const int32_t rows = Rows();
     const int32_t columns = Columns();
+    FillTypeCounters();
     if (rows - 1 >= 1) {
         const int32_t n = (columns - 3 == 0 || columns - 3 == 1) ? 1 : columns - 3;
         for (int32_t r = 0; r <= rows - 2; ++r) {
@@ -156,5 +190,6 @@ bool DotsBoardManager::HasNormalDotAvailableMoves() const {
 
 bool DotsBoardManager::HasSpecialDotAvailableMoves() const {
     const auto& cells = dotsBoard.GetBoard();
-    return std::any_of(cells.begin(), cells.end(), [](const auto& cell) { return DotsBoard::IsSpecialDot(cell); });
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const auto& cell) { return DotsBoard::IsSpecialDot(cell); });
 }

@@ -17,7 +17,9 @@ bool LiesInRun(const DotsMatchedPosition& entry, const DotPosition& cell) {
            cell.Column <= end.Column;
 }
 
-Dot NewSpecialDot(DotType kind, const DotPosition& cell) { return Dot{kind, cell, nullptr, false}; }
+Dot NewSpecialDot(DotType kind, const DotPosition& cell) {
+    return Dot{kind, cell, nullptr, false};
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ bool DotsBoardManager::PassesRunTest(const DotsMatchedPosition& entry) {
 int32_t DotsBoardManager::ChooseLineDotCell(const DotsMatchedPosition& entry,
                                             const std::optional<DotsToSwap>& dotsToSwap) {
     if (dotsToSwap && dotsToSwap->IsComplete()) {
-        for (const auto* moved : {&dotsToSwap->SelectedDot->Position, &dotsToSwap->DestinationDot->Position}) {
+        for (const auto* moved :
+             {&dotsToSwap->SelectedDot->Position, &dotsToSwap->DestinationDot->Position}) {
             if (LiesInRun(entry, *moved)) {
                 return entry.IsHorizontal() ? moved->Column - entry.StartingMatchPosition.Column
                                             : moved->Row - entry.StartingMatchPosition.Row;
@@ -49,8 +52,9 @@ int32_t DotsBoardManager::ChooseLineDotCell(const DotsMatchedPosition& entry,
     return random.Value() < 0.5f ? 1 : 2;
 }
 
-std::vector<Dot> DotsBoardManager::RemoveMatchedDots(const std::vector<DotsMatchedPosition>& dotsMatchedPositions,
-                                                     const std::optional<DotsToSwap>& dotsToSwap) {
+std::vector<Dot>
+DotsBoardManager::RemoveMatchedDots(const std::vector<DotsMatchedPosition>& dotsMatchedPositions,
+                                    const std::optional<DotsToSwap>& dotsToSwap) {
     if (dotsMatchedPositions.empty()) {
         return {};
     }
@@ -138,11 +142,20 @@ void DotsBoardManager::SetDotToExplodeIfSpecial(const std::optional<Dot>& dot, D
         return;
     }
     switch (dot->Type) {
-    case DotType::HorizontalExplosion: SetHorizontalDotsToExplode(*dot); break;
-    case DotType::VerticalExplosion: SetVerticalDotsToExplode(*dot); break;
-    case DotType::SameTypeExplosion: SetSameTypeDotsToExplode(*dot, dotTypeToExplode); break;
-    case DotType::BombExplosion: SetBombNeighbourDotsToExplode(*dot); break;
-    default: break;
+    case DotType::HorizontalExplosion:
+        SetHorizontalDotsToExplode(*dot);
+        break;
+    case DotType::VerticalExplosion:
+        SetVerticalDotsToExplode(*dot);
+        break;
+    case DotType::SameTypeExplosion:
+        SetSameTypeDotsToExplode(*dot, dotTypeToExplode);
+        break;
+    case DotType::BombExplosion:
+        SetBombNeighbourDotsToExplode(*dot);
+        break;
+    default:
+        break;
     }
 }
 
