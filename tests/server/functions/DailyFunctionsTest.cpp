@@ -3,6 +3,8 @@
 
 #include "FunctionHarness.h"
 
+#include <climits>
+
 namespace server {
 namespace {
 
@@ -77,6 +79,15 @@ TEST(DailyLoginReward, TheCycleStartsOverAfterTheSeventhGift) {
               std::vector<std::string>(7, "Future"));
     player.Wait(DAY);
     EXPECT_EQ(Types(player.Result("getDailyLoginRewardsList")["RewardsList"]), TypesWith(0, "Current"));
+}
+
+TEST(DailyLoginReward, ABalanceStopsAtTheLargestAmountTheGameCanHold) {
+    FunctionHarness player;
+    ASSERT_GT(player.content.dailyRewards[0].coins, 10);
+    player.SetBalance(INT32_MAX - 10, 0);
+    EXPECT_EQ(player.Result("redeemDailyLoginReward")["RedeemedReward"]["Coins"], 10)
+        << "what was really granted";
+    EXPECT_EQ(player.Coins(), INT32_MAX);
 }
 
 class DailyQuestsTest : public testing::Test {
