@@ -2,7 +2,17 @@
 
 #include "server/content/ContentLoaders.h"
 
+#include "game/data/rules/HeroRules.h"
+#include "game/data/rules/PriceRules.h"
+
 namespace server {
+
+namespace {
+
+// A tenth of the largest balance, so a player can save up for the last levels.
+constexpr std::int32_t MAX_LEVEL_UP_PRICE = 200'000'000;
+
+} // namespace
 
 void LoadShop(const ContentField& root, Content& content) {
     ContentField packs = root["CoinPacks"];
@@ -38,8 +48,15 @@ void LoadGameSettings(const ContentField& root, Content& content) {
     purchase["TalentUpCurrency"].OneOf({"CO", "GE"});
     purchase["MultiplierPricePerTalentUp"].Float(0, 10);
     content.basePriceCoinsPerLevelUp = purchase["BasePriceCoinsPerLevelUp"].Int(5, 1'000'000);
-    // Above about 1.2 the price of level 98 no longer fits the coin counter.
-    content.multiplierCoinsPerLevelUp = purchase["MultiplierCoinsPerLevelUp"].Float(1.0, 1.2);
+    content.multiplierCoinsPerLevelUp = purchase["MultiplierCoinsPerLevelUp"].Float(1.0, 2.0);
+    // The last level-up must stay payable: a price past the coin counter could never be afforded.
+    std::int32_t lastPrice = PriceRules::GetLevelUpPrice(
+        HeroRules::MAX_HERO_LEVEL - 1, content.multiplierCoinsPerLevelUp, content.basePriceCoinsPerLevelUp);
+    if (lastPrice > MAX_LEVEL_UP_PRICE) {
+        purchase["MultiplierCoinsPerLevelUp"].Fail("makes the price of level 98 " +
+                                                   std::to_string(lastPrice) + " coins, more than " +
+                                                   std::to_string(MAX_LEVEL_UP_PRICE));
+    }
     content.purchaseSettings = purchase.Json();
 
     ContentField variants = root["HeroStatsVariants"];
