@@ -198,6 +198,35 @@ TEST(ResultShape, TheGameReadsTheCatalogsAsDesigned) {
     }
 }
 
+TEST(ResultShape, TheGameReadsTheRewardRecords) {
+    FunctionHarness player;
+    auto gifts = JsonRead::Read<std::vector<DailyRewardsItem>>(
+        player.Result("getDailyLoginRewardsList")["RewardsList"]);
+    EXPECT_EQ(gifts.size(), 7u);
+    EXPECT_TRUE(JsonRead::Read<RedeemedReward>(player.Result("redeemDailyLoginReward")["RedeemedReward"])
+                    .HasRedeemed);
+    auto quests =
+        JsonRead::Read<std::vector<DailyQuestsItem>>(player.Result("getDailyQuestsList")["DailyQuestsList"]);
+    EXPECT_EQ(quests.size(), player.content.quests.size());
+    EXPECT_FALSE(JsonRead::Read<ClaimedQuest>(
+                     player.Result("claimDailyQuestReward", {{"Type", "SpinWheel"}})["ClaimedReward"])
+                     .HasClaimed);
+    json wheel = player.Result("getWheelRewardsList");
+    auto sectors = JsonRead::Read<std::vector<WheelRewardsItem>>(wheel["WheelRewardsList"]);
+    EXPECT_EQ(sectors.size(), 8u);
+    auto prize = JsonRead::Read<ObtainedReward>(player.Result("obtainWheelReward")["ObtainedReward"]);
+    EXPECT_TRUE(prize.HasObtained);
+    EXPECT_GT(prize.MissingTime, 0);
+    json board = player.Result("getLeaderboardCompleteData", {{"StatisticName", "EndlessLeaderboard"}});
+    EXPECT_EQ(JsonRead::Read<LeaderboardUser>(board["LeaderboardUser"]).PortraitId, "corvo");
+    auto ranges = JsonRead::Read<std::vector<LeaderboardRankReward>>(board["LeaderboardRankRewardList"]);
+    ASSERT_EQ(ranges.size(), 5u);
+    EXPECT_EQ(ranges[0].RankMin, 1);
+    json bought = player.Result("buyProductWithCurrency", {{"ProductId", "coin1"}});
+    EXPECT_EQ(JsonRead::Read<PurchasCurrencies>(bought["PurchasedCurrencies"]).Coins,
+              player.content.coinPacks[0].coins);
+}
+
 TEST(ResultShape, TheLevelUpPriceTheGameShowsIsThePriceCharged) {
     FunctionHarness player;
     json settings = player.Result("getGameSettings", {{"Language", "EN"}});
