@@ -7,6 +7,7 @@
 #include "game/data/session/HeroesCatalogBuilder.h"
 #include "game/data/session/TeamBuilder.h"
 #include "game/shell/services/ApplicationSettings.h"
+#include "game/text/Global.h"
 
 #include "engine/core/Random.h"
 
@@ -51,10 +52,8 @@ void SessionData::LoadGameSettings(Callback onSuccess, Callback onFail) {
             auto currencies = reader.Read<CustomUserCurrencies>("UserCurrencies");
             auto purchaseSettings = reader.Read<CustomPurchaseSettings>("PurchaseSettings");
             auto statsVariants = reader.Read<::HeroStatsVariants>("HeroStatsVariants");
-            const nlohmann::json& applicationStrings = reader.Required("ApplicationStrings");
-            if (installApplicationStrings) {
-                installApplicationStrings(applicationStrings);
-            }
+            // Throws on a malformed object, before any record is replaced.
+            Global::InstallApplicationStrings(reader.Required("ApplicationStrings"));
             UserCurrencies = currencies;
             PurchaseSettings = purchaseSettings;
             HeroStatsVariants = statsVariants;

@@ -53,10 +53,6 @@ public:
 
     // "initUserInternalData"; its result is not read. Failures are reported without the error.
     void InitUserInternalData(Callback onSuccess, Callback onFail);
-    // Installs the "ApplicationStrings" object of the game settings as the game's screen texts;
-    // throws when it cannot be read, which fails the load before anything is replaced.
-    std::function<void(const nlohmann::json&)> installApplicationStrings;
-
     // "getGameSettings" in the device's language: currencies, price settings, stat variants and the
     // screen texts, all replaced only when all four were read.
     void LoadGameSettings(Callback onSuccess, Callback onFail);

@@ -1,6 +1,7 @@
 #include "tests/game/data/session/SessionFixture.h"
 
 #include "engine/core/Random.h"
+#include "game/text/Global.h"
 
 #include <algorithm>
 
@@ -150,7 +151,8 @@ TEST_F(SessionTest, InconsistentCatalogAnswersFailTheLoad) {
     };
     for (const auto& c : cases) {
         testing_backend::FakeBackendTransport backend;
-        PlayerPrefsManager prefs;
+        TempFolder folder;
+        PlayerPrefsManager prefs{folder.path, engine::ProtectedStore::Backend::File};
         Halvane::PlayFabManager playFab{backend, nullptr, Halvane::DeviceInfo{}};
         SessionData session{playFab, prefs};
         int succeeded = 0;
@@ -282,8 +284,7 @@ TEST_F(SessionTest, GameSettingsReplaceTheRecordsOnlyWhenAllFourAreRead) {
                            {"PurchaseSettings", {{"BasePriceCoinsPerLevelUp", 50}, {"TalentUpCurrency", "GE"}}},
                            {"HeroStatsVariants", {{"IncreaseHeroStatsPerLevelPercentage", 10}}},
                            {"ApplicationStrings", {{"Home", {{"Shop", "Shop"}}}}}};
-    json installed;
-    session.installApplicationStrings = [&](const json& strings) { installed = strings; };
+    Global::ResetApplicationStrings();
     backend.OnFunction("getGameSettings", settings);
     bool ok = false;
     session.LoadGameSettings([&] { ok = true; }, [] {});
@@ -295,12 +296,12 @@ TEST_F(SessionTest, GameSettingsReplaceTheRecordsOnlyWhenAllFourAreRead) {
     EXPECT_EQ(session.PurchaseSettings.TalentUpCurrency, "GE");
     EXPECT_EQ(session.HeroStatsVariants.IncreaseHeroStatsPerLevelPercentage, 10);
     EXPECT_EQ(session.FightingManager.GetHeroStatsVariants().IncreaseHeroStatsPerLevelPercentage, 10);
-    EXPECT_EQ(installed, settings["ApplicationStrings"]);
+    EXPECT_EQ(Global::ApplicationStrings.Home.Shop, "Shop");
     const auto language = backend.sent.at(0).Body()["args"]["Language"];
     EXPECT_TRUE(language == "EN" || language == "IT") << language;
 
     json broken = settings;
-    broken.erase("ApplicationStrings");
+    broken["ApplicationStrings"]["Home"] = "not a record";
     broken["UserCurrencies"]["Coins"] = 1;
     backend.OnFunction("getGameSettings", broken);
     int failed = 0;
@@ -308,6 +309,7 @@ TEST_F(SessionTest, GameSettingsReplaceTheRecordsOnlyWhenAllFourAreRead) {
     backend.DeliverAll();
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(manager.GetUserCoins(), 1200);
+    EXPECT_EQ(Global::ApplicationStrings.Home.Shop, "Shop");
 }
 
 TEST_F(SessionTest, LoadersReportBackendFailures) {
