@@ -72,9 +72,10 @@ std::optional<std::string> SecretServiceStore::Get(std::string_view key) {
         secret_password_free(secret);
         return value;
     }
+    // Set moves it over when the Secret Service takes it, and leaves it in the file otherwise.
     std::optional<std::string> old = fallback.Get(key);
-    if (old && Set(key, *old)) {
-        fallback.Remove(key);
+    if (old) {
+        Set(key, *old);
     }
     return old;
 }
@@ -88,9 +89,12 @@ bool SecretServiceStore::Set(std::string_view key, std::string_view value) {
         secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), v.c_str(), nullptr,
                                    &error, "folder", folder.c_str(), "key", k.c_str(), nullptr);
     if (!stored || error) {
-        LogFailure("storing a credential", error);
-        return false;
+        // A keyring without a usable default collection (or a refused unlock) must not cost the
+        // player a remembered login: the private file keeps it, and a later read moves it over.
+        LogFailure("storing a credential (it goes to the private file instead)", error);
+        return fallback.Set(key, value);
     }
+    fallback.Remove(key);
     return true;
 }
 

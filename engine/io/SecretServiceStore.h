@@ -7,8 +7,9 @@
 namespace engine {
 
 // Credentials in the desktop's Secret Service through libsecret, one item per key, found by the
-// attributes "folder" (the data folder) and "key". A key missing there but present in the file
-// fallback (written while no Secret Service was running) is moved over on first read.
+// attributes "folder" (the data folder) and "key". When the Secret Service refuses to store (no
+// default collection, unlock refused) the private file keeps the value; a key missing from the
+// Secret Service but present in that file is moved over on first read.
 class SecretServiceStore : public ProtectedStore {
 public:
     // nullptr when no Secret Service answers on the session bus.

@@ -100,8 +100,11 @@ void AnalyticsManager::RegisterAnalytics(std::string_view eventName) {
 }
 
 void AnalyticsManager::RegisterCustomAnalytics(std::string_view eventName) {
-    if (eventName.empty()) {
-        engine::LogWarning("Analytics: an event without a name is not sent");
+    // The backend refuses a whole batch over one bad name, so such a name never enters the queue.
+    if (eventName.empty() || eventName.size() > MAX_NAME_LENGTH) {
+        engine::LogWarning("Analytics: an event needs a name of 1 to " + std::to_string(MAX_NAME_LENGTH) +
+                           " characters; '" + std::string(eventName.substr(0, MAX_NAME_LENGTH)) +
+                           "...' is not sent");
         return;
     }
     queue.push_back({nextSeq++, std::string(eventName), deviceId, UtcNow()});

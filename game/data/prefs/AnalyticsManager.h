@@ -35,6 +35,7 @@ class AnalyticsManager : public engine::Component {
 public:
     static constexpr std::size_t DEFAULT_MAX_QUEUED = 1000;
     static constexpr std::size_t BATCH = 50;
+    static constexpr std::size_t MAX_NAME_LENGTH = 64;
 
     struct QueuedEvent {
         std::uint64_t seq;

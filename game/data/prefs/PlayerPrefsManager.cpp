@@ -27,7 +27,9 @@ PlayerPrefsManager::PlayerPrefsManager(const std::filesystem::path& dataFolder,
 
 PlayerPrefsManager::~PlayerPrefsManager() = default;
 
-Halvane::CredentialsStore& PlayerPrefsManager::credentials() { return *credentialsView; }
+Halvane::CredentialsStore& PlayerPrefsManager::credentials() {
+    return *credentialsView;
+}
 
 bool PlayerPrefsManager::IsCredentialKey(std::string_view key) {
     return key == BaseEnums::User::Password || key == BaseEnums::User::AppleTokenId;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -75,6 +76,29 @@ TEST(ProtectedStoreTest, CredentialsNeverReachThePlainPreferencesFile) {
     const auto plain = engine::ReadWholeFile(prefs.file());
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->find(SECRET), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProtectedStoreTest, WithoutAReachableSecretServiceTheFileServes) {
+    TempFolder dir;
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = old ? old : "";
+    for (const char* bus : {"", "unix:path=/nonexistent/halvane-test-bus"}) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus, 1);
+        engine::LogCapture log;
+        auto store = engine::ProtectedStore::Open(dir.path);
+        EXPECT_EQ(store->kind(), "file") << bus;
+        EXPECT_TRUE(store->Set("AppleTokenId", SECRET));
+        EXPECT_EQ(store->Get("AppleTokenId"), SECRET);
+    }
+    if (old) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+    } else {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 }
 
 } // namespace

@@ -99,6 +99,9 @@ TEST_F(AnalyticsManagerTest, WhileTheBackendIsUnreachableEventsWaitAndSurviveARe
 
 TEST_F(AnalyticsManagerTest, AFullQueueDropsTheOldestEventsFirst) {
     auto analytics = Make(3);
+    analytics->RegisterAnalytics("");
+    analytics->RegisterAnalytics(std::string(65, 'x'));
+    EXPECT_TRUE(analytics->queued().empty()) << "names the backend would refuse never enter the queue";
     for (const char* name : {"e1", "e2", "e3", "e4", "e5"}) {
         analytics->RegisterAnalytics(name);
     }
