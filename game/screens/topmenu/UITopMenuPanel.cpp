@@ -23,14 +23,16 @@ engine::Image* AddStripBackground(engine::Object* parent, const char* name, engi
     return object->AddComponent<engine::Image>(color);
 }
 
-// A currency amount with its "+" button, centred at x.
-engine::Label* AddCurrency(engine::Object* parent, const char* labelName, const char* buttonName, float x,
-                           engine::Button** button) {
-    engine::Label* amount = ViewBuilder::AddLabel(parent, labelName, "0", UITheme::BODY_SIZE, {220, 90});
+// A currency's picture, its amount and its "+" button, centred at x.
+engine::Label* AddCurrency(engine::Object* parent, const char* labelName, const char* buttonName,
+                           const char* icon, float x, engine::Button** button) {
+    engine::Image* picture = ViewBuilder::AddPicture(parent, std::string(labelName) + "Icon", icon, {80, 80});
+    engine::SetPosition(picture->object(), {x - 120, 0});
+    engine::Label* amount = ViewBuilder::AddLabel(parent, labelName, "0", UITheme::BODY_SIZE, {140, 90});
     engine::SetPosition(amount->object(), {x, 0});
     amount->alignment = engine::TextAlign::Right;
-    *button = ViewBuilder::AddButton(parent, buttonName, "+", UITheme::BUTTON, {90, 90});
-    engine::SetPosition((*button)->object(), {x + 170, 0});
+    *button = ViewBuilder::AddButton(parent, buttonName, "+", UITheme::BUTTON, {80, 80});
+    engine::SetPosition((*button)->object(), {x + 115, 0});
     return amount;
 }
 
@@ -47,19 +49,19 @@ void UITopMenuPanel::Build() {
 
     btnPortraitSelection =
         ViewBuilder::AddButton(panel, "btnPortraitSelection", "", UITheme::BUTTON_SECONDARY, {130, 130});
-    engine::SetPosition(btnPortraitSelection->object(), {-460, 0});
-    playerPortrait = panel->CreateChild("playerPortrait");
-    engine::SetSize(playerPortrait, {110, 110});
-    engine::SetPosition(playerPortrait, {-460, 0});
-    playerPortrait->AddComponent<engine::Image>(UITheme::DIALOG)->raycastTarget = false;
-    lblPlayerName = ViewBuilder::AddLabel(panel, "lblPlayerName", "Player", 34, {200, 60});
-    engine::SetPosition(lblPlayerName->object(), {-300, 0});
+    engine::SetPosition(btnPortraitSelection->object(), {-470, 0});
+    playerPortrait =
+        ViewBuilder::AddPicture(panel, "playerPortrait", UITheme::ICON_PORTRAIT, {100, 100})->object();
+    engine::SetPosition(playerPortrait, {-470, 0});
+    lblPlayerName = ViewBuilder::AddLabel(panel, "lblPlayerName", "Player", 34, {160, 60});
+    engine::SetPosition(lblPlayerName->object(), {-320, 0});
 
-    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", -120, &bntAddCoins);
-    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", 190, &bntAddGems);
+    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", UITheme::ICON_COINS, -70, &bntAddCoins);
+    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", UITheme::ICON_GEMS, 270, &bntAddGems);
 
-    btnSettings = ViewBuilder::AddButton(panel, "btnSettings", "Set", UITheme::BUTTON_SECONDARY, {110, 110});
-    engine::SetPosition(btnSettings->object(), {470, 0});
+    btnSettings = ViewBuilder::AddButton(panel, "btnSettings", "", UITheme::BUTTON_SECONDARY, {110, 110});
+    engine::SetPosition(btnSettings->object(), {480, 0});
+    ViewBuilder::AddPicture(btnSettings->object(), "imgSettings", UITheme::ICON_SETTINGS, {80, 80});
 }
 
 void UITopMenuPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {

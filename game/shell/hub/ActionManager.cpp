@@ -1,8 +1,8 @@
 #include "game/shell/hub/ActionManager.h"
 
+#include "engine/ui/Application.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/screens/game/MyGameManager.h"
-#include "game/shell/services/GameApplication.h"
 
 using State = GameSpecificGameSceneFSMState;
 
@@ -44,7 +44,7 @@ void GameManager::ActionManager::DeviceBackButton() {
         _gameState->ChangeState(State::Home);
         break;
     case BackKeyAction::Quit:
-        GameApplication::Quit();
+        engine::Application::Quit();
         break;
     case BackKeyAction::PauseMatch:
         if (_game != nullptr) {

@@ -72,7 +72,10 @@ CustomBackgrounds* BuildBackgrounds(engine::Object* holder) {
     auto* backgrounds = holder->AddComponent<CustomBackgrounds>();
     backgrounds->GameBackground = AddBackground(holder, "GameBackground", UITheme::GAME_BACKGROUND);
     backgrounds->SplashBackground = AddBackground(holder, "SplashBackground", UITheme::SPLASH_BACKGROUND);
-    AddLogoTitle(backgrounds->SplashBackground->object(), 420, UITheme::LOGO_SIZE);
+    AddLogoTitle(backgrounds->SplashBackground->object(), 520, UITheme::LOGO_SIZE);
+    engine::Image* emblem = ViewBuilder::AddPicture(backgrounds->SplashBackground->object(), "imgEmblem",
+                                                    UITheme::SPLASH_PICTURE, {360, 360});
+    engine::SetPosition(emblem->object(), {0, 130});
     backgrounds->Logo = AddBackground(holder, "Logo", engine::Color::Clear());
     AddLogoTitle(backgrounds->Logo->object(), 560, UITheme::TITLE_SIZE);
     return backgrounds;

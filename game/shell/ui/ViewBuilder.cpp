@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/visual/VisualAssetPaths.h"
 
 namespace ViewBuilder {
 
@@ -79,6 +80,27 @@ engine::Label* AddLabel(engine::Object* parent, const std::string& name, std::st
     label->color = UITheme::TEXT;
     label->fontFamily = UITheme::FONT_BODY;
     return label;
+}
+
+engine::Sprite PictureSprite(std::string_view reference, engine::Vec2 size) {
+    const auto file = VisualAssetPaths::Resolve(reference);
+    if (!file) {
+        return {};
+    }
+    return {file->string(), static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+engine::Image* AddPicture(engine::Object* parent, const std::string& name, std::string_view reference,
+                          engine::Vec2 size) {
+    engine::Object* object = parent->CreateChild(name);
+    engine::SetSize(object, size);
+    const engine::Sprite sprite = PictureSprite(reference, size);
+    // Without the picture, a clear image keeps the layout and draws nothing.
+    auto* image = object->AddComponent<engine::Image>(sprite, sprite.Empty() ? engine::Color::Clear()
+                                                                             : engine::Color::White());
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
 }
 
 engine::Label* CaptionOf(engine::Button* button) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Sprite.h"
 #include "game/shell/ui/UITheme.h"
 
 #include <string>
@@ -22,7 +23,7 @@ class Object;
 
 namespace ViewBuilder {
 
-// A full-screen panel: a translucent sheet over the backgrounds, a title near the top (below the
+// A full-screen panel: a sheet over the backgrounds, a title near the top (below the
 // top menu strip when `belowTopMenu`) and a centred column the caller fills. Answers the column.
 engine::Object* BuildScreen(engine::Object* panel, std::string_view title, bool belowTopMenu = false);
 // A dialog laid over the current screen: a dimmed backdrop that stops taps, a framed box with a
@@ -37,6 +38,13 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, std::
                           engine::Color color = UITheme::BUTTON, engine::Vec2 size = UITheme::BUTTON_SIZE);
 engine::Label* AddLabel(engine::Object* parent, const std::string& name, std::string_view text,
                         float fontSize = UITheme::BODY_SIZE, engine::Vec2 size = {900, 80});
+// A picture by visual-table reference ("twemoji/2699", "Pictures/Board/Frame") in an object of
+// that size; drawn as nothing when the picture is not installed. It lets taps through.
+engine::Image* AddPicture(engine::Object* parent, const std::string& name, std::string_view reference,
+                          engine::Vec2 size);
+// The sprite of a visual-table reference, rasterised at that size; empty when it is not installed.
+engine::Sprite PictureSprite(std::string_view reference, engine::Vec2 size);
+
 // The caption label AddButton made, or nullptr.
 engine::Label* CaptionOf(engine::Button* button);
 // The label name that goes with a button name ("btnShop" -> "lblShop").

@@ -48,13 +48,13 @@ TEST_F(GameSceneTest, BackKeyOnAMenuScreenGoesHomeOnceAndDoesNotQuit) {
     PressBackKey();
     EXPECT_EQ(Current(), S::Home);
     // The key press of that frame is spent: home must not take it as its own and quit.
-    EXPECT_FALSE(GameApplication::isQuitRequested());
+    EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 TEST_F(GameSceneTest, BackKeyOnHomeQuits) {
     GoHome();
     PressBackKey();
-    EXPECT_TRUE(GameApplication::isQuitRequested());
+    EXPECT_TRUE(engine::Application::quitRequested());
 }
 
 TEST_F(GameSceneTest, BackKeyDoesNothingOnLoginLoadingAndTutorial) {
@@ -69,7 +69,7 @@ TEST_F(GameSceneTest, BackKeyDoesNothingOnLoginLoadingAndTutorial) {
     Frame();
     PressBackKey();
     EXPECT_EQ(Current(), S::Tutorial);
-    EXPECT_FALSE(GameApplication::isQuitRequested());
+    EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 TEST_F(GameSceneTest, BackKeyPausesAMatchInEitherTurnOnly) {

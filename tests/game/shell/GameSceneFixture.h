@@ -3,6 +3,7 @@
 // path as a finger would do them.
 
 #include "engine/core/World.h"
+#include "engine/ui/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -11,7 +12,6 @@
 #include "game/shell/panels/BasePanel.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/scene/GameScene.h"
-#include "game/shell/services/GameApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ protected:
 
     void SetUp() override {
         engine::Input::Reset();
-        GameApplication::ResetQuitRequest();
+        engine::Application::Reset();
         scene = GameScene::Load(world);
     }
-    void TearDown() override { GameApplication::ResetQuitRequest(); }
+    void TearDown() override { engine::Application::Reset(); }
 
     void Frame(float dt = 1.0f / 60) {
         stage.Frame(dt, nullptr);

@@ -78,7 +78,8 @@ TEST(IniFieldTable, ABadValueStopsThePassAtThatField) {
     {
         Settings s;
         std::string error;
-        EXPECT_FALSE(s.Table().Apply(From({{"S.Count", "7"}, {"S.List", "1;x;3"}, {"S.Array", "4;5"}}), &error));
+        EXPECT_FALSE(
+            s.Table().Apply(From({{"S.Count", "7"}, {"S.List", "1;x;3"}, {"S.Array", "4;5"}}), &error));
         EXPECT_EQ(s.count, 7);
         EXPECT_EQ(s.list, (std::vector<int>{1}));
         EXPECT_EQ(s.array, (std::vector<int>{8, 8, 8, 8}));
@@ -104,9 +105,9 @@ struct BadCase {
 
 TEST(IniFieldTable, RejectsTextsThatAreNotValuesOfTheType) {
     const BadCase cases[] = {
-        {"S.UseUnscaledTime", "yes"}, {"S.UseUnscaledTime", "1"},  {"S.Count", "12abc"},
-        {"S.Count", "99999999999"},   {"S.Count", "+-3"},          {"S.Count", "0x10"},
-        {"S.Speed", "1,5"},           {"S.Speed", "fast"},         {"S.Speed", "1e999"},
+        {"S.UseUnscaledTime", "yes"}, {"S.UseUnscaledTime", "1"}, {"S.Count", "12abc"},
+        {"S.Count", "99999999999"},   {"S.Count", "+-3"},         {"S.Count", "0x10"},
+        {"S.Speed", "1,5"},           {"S.Speed", "fast"},        {"S.Speed", "1e999"},
         {"S.Mode", "Fast"},           {"S.Mode", "70000"},
     };
     for (const BadCase& c : cases) {

@@ -62,7 +62,8 @@ TEST(Singleton, GoneForGoodOnceDestroyedAndForwardersDoNothing) {
 class TempIni {
 public:
     explicit TempIni(const std::string& text) {
-        path = std::filesystem::temp_directory_path() / ("halvane-ini-" + std::to_string(::getpid()) + ".ini");
+        path =
+            std::filesystem::temp_directory_path() / ("halvane-ini-" + std::to_string(::getpid()) + ".ini");
         std::ofstream(path) << text;
     }
     ~TempIni() { std::filesystem::remove(path); }
@@ -82,7 +83,8 @@ TEST(IniParams, EmptyOrMissingPathLeavesItUninitialised) {
 
 TEST(IniParams, ReadsValuesBySectionAndKey) {
     engine::World world;
-    TempIni file("; comment\n[SplineAnimator]\nFixedSpeed = 2.5\nUseFixedSpeed=True\n[Other]\nFixedSpeed=1\n");
+    TempIni file(
+        "; comment\n[SplineAnimator]\nFixedSpeed = 2.5\nUseFixedSpeed=True\n[Other]\nFixedSpeed=1\n");
     IniParams::InitializeMain(file.path.string());
     ASSERT_TRUE(IniParams::isInitializedMain());
     EXPECT_EQ(IniParams::GetDataMain("SplineAnimator", "FixedSpeed"), "2.5");

@@ -29,7 +29,8 @@ TEST(GetDottedNumber, GroupsThousandsWithTheLanguagesSeparator) {
         {-999, "-999", "-999"},
         {-1000, "-1,000", "-1.000"},
         {-1234567, "-1,234,567", "-1.234.567"},
-        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808", "-9.223.372.036.854.775.808"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808",
+         "-9.223.372.036.854.775.808"},
     };
     for (const DottedCase& c : cases) {
         EXPECT_EQ(GetDottedNumber(c.number, "EN"), c.english) << c.number;
@@ -59,8 +60,8 @@ TEST(IsValidEmail, AcceptsOnlyAnAddrSpec) {
         {"player@example.com", true},
         {"first.last+tag@mail.example.co.uk", true},
         {"o'neil!#$%&*=?^_`{|}~-@example.com", true},
-        {"player@localhost", true},               // a single-label domain is a dot-atom too
-        {".player@example.com", false},           // dots only between atoms
+        {"player@localhost", true},     // a single-label domain is a dot-atom too
+        {".player@example.com", false}, // dots only between atoms
         {"player.@example.com", false},
         {"pla..yer@example.com", false},
         {"player@example..com", false},
@@ -72,18 +73,18 @@ TEST(IsValidEmail, AcceptsOnlyAnAddrSpec) {
         {"player@example.com ", false},
         {"player@exa mple.com", false},
         {"player(comment)@example.com", false},
-        {"\"with space\"@example.com", true},     // quoted local part
+        {"\"with space\"@example.com", true}, // quoted local part
         {"\"a@b\"@example.com", true},
         {"\"esc\\\"aped\"@example.com", true},
         {"\"unterminated@example.com", false},
         {"\"bad\"quote\"@example.com", false},
-        {"player@[192.168.0.1]", true},           // domain literal
+        {"player@[192.168.0.1]", true}, // domain literal
         {"player@[IPv6:2001:db8::1]", true},
         {"player@[a@b]", true},
         {"player@[bad]x", false},
         {"player@[open", false},
-        {"John Doe <john@example.com>", false},   // a display name is not an address to log in with
-        {"player@exam\xC3\xA9ple.com", false},    // RFC 5322 is ASCII
+        {"John Doe <john@example.com>", false}, // a display name is not an address to log in with
+        {"player@exam\xC3\xA9ple.com", false},  // RFC 5322 is ASCII
         {"line\nbreak@example.com", false},
     };
     for (const EmailCase& c : cases) {
