@@ -1,0 +1,88 @@
+// halvane: the game. Opens the window (or runs without one), starts with the Bootstrap scene and
+// runs until the player quits, or until an automation script ends.
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessFrontEnd.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/sdl/SdlFrontEnd.h"
+#include "engine/ui/Application.h"
+#include "game/shell/hub/GameManager.h"
+#include "game/shell/scene/GameServices.h"
+#include "game/shell/scene/SceneLoader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct CommandLine {
+    bool headless = false;
+    std::string scriptFile;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string serverUrl;
+    std::string screenshotFolder;
+};
+
+engine::ScriptHooks GameScriptHooks() {
+    engine::ScriptHooks hooks;
+    hooks.currentState = [] {
+        return GameManager::_gameState != nullptr ? GameManager::_gameState->currentStateName()
+                                                  : std::string();
+    };
+    hooks.swipe = [](int row, int column, engine::SwipeDirection direction) {
+        return std::string("no board takes swipes on this screen");
+    };
+    return hooks;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("halvane: Halvane Heroes, a match-3 battle game");
+    CommandLine options;
+    app.add_flag("--headless", options.headless, "Run without a window (for automation scripts and tests)");
+    app.add_option("--script", options.scriptFile, "Run this UI automation script, then exit with its result")
+        ->check(CLI::ExistingFile);
+    auto* seedOption = app.add_option("--seed", options.seed, "Seed the random generator (replays, tests)");
+    app.add_option(
+        "--server", options.serverUrl,
+        "Backend base URL (for example https://halvane.example.org); default: the embedded backend");
+    app.add_option("--screenshot-dir", options.screenshotFolder,
+                   "Folder for screenshots (F12 in the window, and relative script screenshot paths)");
+    CLI11_PARSE(app, argc, argv);
+
+    if (seedOption->count() > 0) {
+        engine::Random::Seed(options.seed);
+        GameLaunchOptions::Current().seed = options.seed;
+    }
+    GameLaunchOptions::Current().serverUrl = options.serverUrl;
+
+    engine::World world;
+    engine::FrontEndOptions frontEndOptions;
+    frontEndOptions.screenshotFolder = options.screenshotFolder;
+    std::unique_ptr<engine::FrontEnd> frontEnd = options.headless
+                                                     ? engine::CreateHeadlessFrontEnd(world, frontEndOptions)
+                                                     : engine::CreateSdlFrontEnd(world, frontEndOptions);
+    if (!frontEnd) {
+        engine::LogWarning("halvane: no front end could start (see above); try --headless");
+        return 1;
+    }
+
+    SceneLoader::LoadScene(world, "Bootstrap");
+    if (options.scriptFile.empty()) {
+        frontEnd->Run();
+        return engine::Application::exitCode();
+    }
+    engine::ScriptOptions scriptOptions;
+    scriptOptions.outputFolder = options.screenshotFolder;
+    engine::ScriptRunner script =
+        engine::ScriptRunner::FromFile(options.scriptFile, GameScriptHooks(), scriptOptions);
+    frontEnd->Run([&] { return script.Step(*frontEnd); });
+    return script.exitCode();
+}
