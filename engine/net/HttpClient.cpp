@@ -70,6 +70,8 @@ struct HttpClient::Shared {
     std::size_t busy = 0; // jobs taken from the queue and not yet delivered
     bool stopping = false;
     std::vector<std::thread> workers;
+    int running = 0;
+    std::condition_variable finished;
 
     void Deliver(Job& job, std::variant<HttpResponse, HttpError> outcome) {
         if (!dispatcher) {
@@ -169,8 +171,16 @@ HttpClient::HttpClient(std::string baseUrl, std::shared_ptr<Dispatcher> dispatch
             "HttpClient: no dispatcher and no World; answers cannot reach the main thread and are dropped");
     }
     shared->dispatcher = std::move(dispatcher);
-    for (int i = 0; i < std::max(1, workers); ++i) {
-        shared->workers.emplace_back([s = shared.get()] { s->Work(); });
+    shared->running = std::max(1, workers);
+    for (int i = 0; i < shared->running; ++i) {
+        // Each worker keeps the shared state alive, so one the destructor leaves behind (see
+        // there) finishes safely on its own.
+        shared->workers.emplace_back([s = shared] {
+            s->Work();
+            std::lock_guard lock(s->mutex);
+            --s->running;
+            s->finished.notify_all();
+        });
     }
 }
 
@@ -185,8 +195,18 @@ HttpClient::~HttpClient() {
         }
     }
     shared->wake.notify_all();
+    // A request still connecting cannot be aborted; rather than hold the frame loop (or the
+    // game's exit) for its whole timeout, such workers are let go to finish by themselves.
+    std::unique_lock lock(shared->mutex);
+    const bool done =
+        shared->finished.wait_for(lock, std::chrono::milliseconds(300), [&] { return shared->running == 0; });
+    lock.unlock();
     for (auto& t : shared->workers) {
-        t.join();
+        if (done) {
+            t.join();
+        } else {
+            t.detach();
+        }
     }
 }
 
