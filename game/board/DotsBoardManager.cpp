@@ -29,13 +29,7 @@ bool DotsBoardManager::PopulateBoard() {
         if (rounds > MAX_SETTLE_ROUNDS || !HasNormalDotAvailableMoves() || HasSpecialDotAvailableMoves()) {
             continue;
         }
-        for (int32_t r = 0; r < Rows(); ++r) {
-            for (int32_t c = 0; c < Columns(); ++c) {
-                auto dot = dotsBoard.GetDot(r, c);
-                MakePieceFor(*dot);
-                dotsBoard.SetDot(dot, r, c);
-            }
-        }
+        MakePieces();
         return true;
     }
     return false;
@@ -60,6 +54,20 @@ void DotsBoardManager::onPointerDownCallback(const Dot& dot) {
     dotsBoard.UnselectAllDots();
     if (dot.Prefab) {
         dot.Prefab->IsSelected = true;
+    }
+}
+
+void DotsBoardManager::MakePieces() {
+    if (!pieces) {
+        return;
+    }
+    for (int32_t r = 0; r < Rows(); ++r) {
+        for (int32_t c = 0; c < Columns(); ++c) {
+            if (auto dot = dotsBoard.GetDot(r, c); dot && !dot->Prefab) {
+                MakePieceFor(*dot);
+                dotsBoard.SetDot(dot, r, c);
+            }
+        }
     }
 }
 

@@ -44,6 +44,9 @@ public:
     // A board without runs, with a normal move and without special dots, with a piece per dot.
     // False (the board left as it stands) when the size cannot hold a move or no such board was found.
     bool PopulateBoard();
+    // Gives every dot without a piece its piece and press action, row by row (a board set up cell by
+    // cell, as the tests and a restored situation do).
+    void MakePieces();
     Dot GetRandomizedDot(int32_t row, int32_t col);
     void AttachDotEvent(Dot& dot);
     // A press selects exactly that piece; a later swipe gives the move's direction.
