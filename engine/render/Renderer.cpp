@@ -39,7 +39,10 @@ std::string TextKey(const std::string& text, const TextStyle& s) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, SDL_Texture* canvasTarget)
-    : sdl(sdl), canvasTarget(canvasTarget), textures(sdl) {}
+    : sdl(sdl), canvasTarget(canvasTarget), textures(sdl) {
+    SDL_RendererInfo info;
+    software = sdl && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() = default;
 
@@ -59,13 +62,11 @@ void Renderer::EndFrame() {
     ++frame;
     drawCallsLastFrame = drawCalls;
     // Texts not drawn for a while (a closed screen, a changed counter) give their texture back.
-    if (frame % 30 == 0) {
-        for (auto it = texts.begin(); it != texts.end();) {
-            if (it->second.lastUsed + TEXT_KEEP_FRAMES < frame)
-                it = texts.erase(it);
-            else
-                ++it;
-        }
+    if (frame % 30 == 0 && frame > TEXT_KEEP_FRAMES) {
+        std::uint64_t before = frame - TEXT_KEEP_FRAMES;
+        std::erase_if(texts, [&](const auto& entry) { return entry.second.lastUsed < before; });
+        std::erase_if(masks, [&](const auto& entry) { return entry.second.lastUsed < before; });
+        textures.DropResizedBefore(before);
     }
 }
 
@@ -98,31 +99,50 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     if (rect.Empty() || color.a == 0)
         return;
-    ++drawCalls;
-    // A fan around the centre through the four quarter circles.
-    constexpr int SEGMENTS = 8;
-    std::vector<SDL_Vertex> v;
-    v.reserve(2 + 4 * (SEGMENTS + 1));
-    v.push_back(Vertex({rect.x, rect.y}, color));
-    const Vec2 corners[4] = {{rect.Right() - radius, rect.Top() - radius},
-                             {rect.Left() + radius, rect.Top() - radius},
-                             {rect.Left() + radius, rect.Bottom() + radius},
-                             {rect.Right() - radius, rect.Bottom() + radius}};
-    for (int q = 0; q < 4; ++q) {
-        for (int i = 0; i <= SEGMENTS; ++i) {
-            float a = (q + float(i) / SEGMENTS) * std::numbers::pi_v<float> / 2;
-            v.push_back(
-                Vertex({corners[q].x + radius * std::cos(a), corners[q].y + radius * std::sin(a)}, color));
+    int w = std::max(1, int(std::lround(rect.width))), h = std::max(1, int(std::lround(rect.height)));
+    int r = std::min({int(std::lround(radius)), w / 2, h / 2});
+    // Tinting while copying is the software renderer's slowest path, so there the colour is
+    // part of the cached mask.
+    Color baked = software ? color : Color::White();
+    if (SDL_Texture* mask = RoundedMask(w, h, r, baked))
+        DrawTexture(mask, rect, software ? Color::White() : color);
+}
+
+// A rounded rectangle with smooth corners (white, to be tinted, unless a colour is given): one copy
+// per size instead of dozens of triangles per frame.
+SDL_Texture* Renderer::RoundedMask(int w, int h, int r, Color color) {
+    auto key =
+        std::make_tuple(w, h, r, (std::uint32_t(color.r) << 24) | (color.g << 16) | (color.b << 8) | color.a);
+    auto it = masks.find(key);
+    if (it == masks.end()) {
+        CachedTexture entry;
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (surface) {
+            const std::uint32_t rgb = std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
+            SDL_FillRect(surface.get(), nullptr, std::uint32_t(color.a) << 24 | rgb);
+            for (int y = 0; y < r; ++y) {
+                for (int x = 0; x < r; ++x) {
+                    float dx = r - (x + 0.5f), dy = r - (y + 0.5f);
+                    float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                    std::uint32_t pixel = std::uint32_t(std::lround(coverage * color.a)) << 24 | rgb;
+                    auto put = [&](int px, int py) {
+                        auto* row = static_cast<std::uint8_t*>(surface->pixels) + py * surface->pitch;
+                        reinterpret_cast<std::uint32_t*>(row)[px] = pixel;
+                    };
+                    put(x, y);
+                    put(w - 1 - x, y);
+                    put(x, h - 1 - y);
+                    put(w - 1 - x, h - 1 - y);
+                }
+            }
+            entry.texture.reset(SDL_CreateTextureFromSurface(sdl, surface.get()));
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         }
+        it = masks.emplace(key, std::move(entry)).first;
     }
-    std::vector<int> indices;
-    int ring = int(v.size()) - 1;
-    for (int i = 0; i < ring; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % ring);
-    }
-    SDL_RenderGeometry(sdl, nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    it->second.lastUsed = frame;
+    return it->second.texture.get();
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float rotationDegrees,
@@ -152,9 +172,24 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, f
     SDL_Rect src{int(std::lround(uv.u0 * tw)), int(std::lround(uv.v0 * th)), 0, 0};
     src.w = std::max(1, int(std::lround(uv.u1 * tw)) - src.x);
     src.h = std::max(1, int(std::lround(uv.v1 * th)) - src.y);
+    SDL_FRect dst = ToTarget(rect);
+    if (software) {
+        // Whole pixels, and a picture already at the drawn size: the software renderer's own
+        // stretching is slow and unfiltered.
+        float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        if (dst.w < 1 || dst.h < 1)
+            return;
+        int w = int(dst.w), h = int(dst.h);
+        if (w != src.w || h != src.h) {
+            if (SDL_Texture* copy = textures.Resized(texture, src, w, h, frame)) {
+                texture = copy;
+                src = {0, 0, w, h};
+            }
+        }
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_FRect dst = ToTarget(rect);
     if (rotationDegrees == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(sdl, texture, &src, &dst);
     else

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -65,14 +66,21 @@ private:
         Vec2 size;
         std::uint64_t lastUsed = 0;
     };
+    struct CachedTexture {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
     CachedText* FindText(const std::string& richText, const TextStyle& style);
+    SDL_Texture* RoundedMask(int w, int h, int r, Color color);
     void ApplyClip();
 
     SDL_Renderer* sdl;
     SDL_Texture* canvasTarget;
     FontCache fonts;
     TextureCache textures;
+    bool software = false;
     std::map<std::string, CachedText> texts;
+    std::map<std::tuple<int, int, int, std::uint32_t>, CachedTexture> masks;
     std::vector<Rect> clips;
     std::uint64_t frame = 0;
     int drawCalls = 0;

@@ -29,6 +29,15 @@ SurfacePtr Load(const Sprite& sprite) {
 // one cache closing must not unload them under another.
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
     IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info;
+    keepPixels =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void TextureCache::Clear() {
+    resized.clear();
+    pixels.clear();
+    textures.clear();
 }
 
 TextureCache::~TextureCache() = default;
@@ -44,6 +53,12 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
     TexturePtr texture;
     if (surface)
         texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture && keepPixels) {
+        // Resizing works on one 32-bit layout.
+        SurfacePtr argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (argb)
+            pixels[texture.get()] = std::move(argb);
+    }
     if (!texture) {
         if (reportedMissing.insert(sprite.path).second)
             LogWarning("picture " + sprite.path + " could not be loaded (" + IMG_GetError() +
@@ -52,6 +67,32 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     }
     return textures.emplace(key, std::move(texture)).first->second.get();
+}
+
+SDL_Texture* TextureCache::Resized(SDL_Texture* picture, const SDL_Rect& source, int w, int h,
+                                   std::uint64_t frame) {
+    auto kept = pixels.find(picture);
+    if (kept == pixels.end() || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return nullptr;
+    ResizeKey key{picture, source.x, source.y, source.w, source.h, w, h};
+    auto it = resized.find(key);
+    if (it == resized.end()) {
+        ResizedCopy copy;
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Rect from = source;
+        if (target && SDL_SoftStretchLinear(kept->second.get(), &from, target.get(), nullptr) == 0) {
+            copy.texture.reset(SDL_CreateTextureFromSurface(renderer, target.get()));
+            if (copy.texture)
+                SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        it = resized.emplace(key, std::move(copy)).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture.get();
+}
+
+void TextureCache::DropResizedBefore(std::uint64_t frame) {
+    std::erase_if(resized, [&](const auto& entry) { return entry.second.lastUsed < frame; });
 }
 
 } // namespace engine

@@ -69,6 +69,17 @@ TEST_F(CanvasDrawTest, ANonInteractableButtonIsGreyedAndADisabledOneKeepsItsColo
     EXPECT_NE(At({0, 0}), Color::White());
 }
 
+TEST_F(CanvasDrawTest, RoundedCornersLeaveTheBackgroundShowing) {
+    Box("Back", {0, 0}, {600, 600}, BLUE);
+    Box("Card", {0, 0}, {200, 200}, RED)->cornerRadius = 50;
+    Draw();
+    EXPECT_EQ(At({0, 0}), RED);
+    EXPECT_EQ(At({0, 99}), RED); // the straight part of an edge
+    EXPECT_EQ(At({-99, 99}), BLUE);
+    EXPECT_EQ(At({99, -99}), BLUE);
+    EXPECT_EQ(At({-80, 80}), RED); // inside the corner's curve
+}
+
 TEST_F(CanvasDrawTest, AScrollViewClipsWhatLiesOutsideIt) {
     engine::Object* view = world.CreateObject("Scroll");
     engine::SetSize(view, {400, 400});
@@ -83,13 +94,16 @@ TEST_F(CanvasDrawTest, AScrollViewClipsWhatLiesOutsideIt) {
 
 TEST_F(CanvasDrawTest, AMirroredPictureFlipsSidewaysNotUpsideDown) {
     // A picture with red on top-left, green top-right, blue bottom-left, white bottom-right.
-    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
-    auto* px = static_cast<std::uint32_t*>(picture->pixels);
-    const int stride = picture->pitch / 4;
-    px[0] = 0xFFFF0000;
-    px[1] = 0xFF00FF00;
-    px[stride] = 0xFF0000FF;
-    px[stride + 1] = 0xFFFFFFFF;
+    const int size = 16;
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture->pixels) +
+                                                     y * picture->pitch);
+        for (int x = 0; x < size; ++x) {
+            bool top = y < size / 2, left = x < size / 2;
+            row[x] = top ? (left ? 0xFFFF0000 : 0xFF00FF00) : (left ? 0xFF0000FF : 0xFFFFFFFF);
+        }
+    }
     std::string path = (std::filesystem::temp_directory_path() / "halvane_quadrants.png").string();
     ASSERT_EQ(IMG_SavePNG(picture.get(), path.c_str()), 0);
 
