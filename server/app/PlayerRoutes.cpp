@@ -77,9 +77,13 @@ void AddPlayerRoutes(HttpServer& http, RouteParts parts) {
         return Reply::Text(metrics.Render(), "text/plain; version=0.0.4");
     });
 
-    http.Route("GET", "/v1/profile", "/v1/profile", [&auth](const HttpRequest& request) {
-        return Authenticated(auth, request, [](const Account& account) -> Result<Reply> {
-            return Reply::Json({{"player_id", account.playerId}, {"display_name", account.displayName}});
+    http.Route("GET", "/v1/profile", "/v1/profile", [&auth, &store](const HttpRequest& request) {
+        return Authenticated(auth, request, [&](const Account& session) -> Result<Reply> {
+            // Read afresh: the session cache may hold the name from before a rename.
+            const auto account = store.FindAccount(session.playerId);
+            if (!account)
+                return ApiError{ErrorCode::AccountNotFound, "The account no longer exists", {}, 0};
+            return Reply::Json({{"player_id", account->playerId}, {"display_name", account->displayName}});
         });
     });
 

@@ -55,6 +55,14 @@ std::string FieldReader::Text(const char* field, std::size_t minChars, std::size
         Refuse(field, "Must be valid UTF-8.");
         return {};
     }
+    // A NUL would cut the text short in the database; other control characters have no place in
+    // an id, a name or a password typed on a keyboard.
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            Refuse(field, "Must not hold control characters.");
+            return {};
+        }
+    }
     if (*count < minChars || *count > maxChars) {
         Refuse(field,
                "Must be " + std::to_string(minChars) + " to " + std::to_string(maxChars) + " characters.");

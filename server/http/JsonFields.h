@@ -27,7 +27,7 @@ class FieldReader {
 public:
     explicit FieldReader(const nlohmann::json& object) : object(object) {}
 
-    // A required text of minChars..maxChars characters of valid UTF-8.
+    // A required text of minChars..maxChars characters of valid UTF-8 without control characters.
     std::string Text(const char* field, std::size_t minChars, std::size_t maxChars);
     // The same, or "" when the field is absent or null.
     std::string OptionalText(const char* field, std::size_t maxChars);

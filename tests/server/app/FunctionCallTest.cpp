@@ -1,0 +1,197 @@
+#include "server/content/LoadContent.h"
+#include "tests/server/app/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace server::test {
+namespace {
+
+// Test-only functions: what the runner must do when a function changes the state and then fails.
+FunctionOutcome ChangeThenThrow(FunctionContext& ctx, const nlohmann::json&) {
+    ctx.state["Currencies"]["CO"] = 999999;
+    ctx.ledger.push_back({"CO", 999999, "test"});
+    throw std::runtime_error("boom");
+}
+
+FunctionOutcome ChangeThenRefuse(FunctionContext& ctx, const nlohmann::json&) {
+    ctx.state["Currencies"]["CO"] = 999999;
+    ctx.ledger.push_back({"CO", 999999, "test"});
+    FunctionOutcome outcome;
+    outcome.result = nullptr;
+    outcome.error = FunctionError{"NotToday", "refused on purpose"};
+    return outcome;
+}
+
+FunctionOutcome ChangeThenInvalid(FunctionContext& ctx, const nlohmann::json&) {
+    ctx.state["Currencies"]["CO"] = 999999;
+    throw InvalidArgument("Amount", "must be small");
+}
+
+class FunctionCallTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        server = TestServer::Start(GetParam(), whyNot, [](ServerOptions& options) {
+            options.extraFunctions["testChangeThenThrow"] = &ChangeThenThrow;
+            options.extraFunctions["testChangeThenRefuse"] = &ChangeThenRefuse;
+            options.extraFunctions["testChangeThenInvalid"] = &ChangeThenInvalid;
+        });
+        if (!server)
+            GTEST_SKIP() << whyNot;
+        content = LoadContent(ContentDir());
+        token = server->NewGuest("dev-F");
+        ASSERT_FALSE(token.empty());
+        player = server->Get("/v1/profile", token).body["player_id"];
+        ASSERT_EQ(server->Call("initUserInternalData", nullptr, token).status, 200);
+    }
+
+    nlohmann::json State() { return nlohmann::json::parse(*server->server().store().State(player)); }
+    std::int64_t Gems() { return State()["Currencies"]["GE"].get<std::int64_t>(); }
+    std::int64_t Coins() { return State()["Currencies"]["CO"].get<std::int64_t>(); }
+
+    // Sets the player's gems outside any function, as an operator's grant would.
+    void SetGems(std::int64_t gems) {
+        auto transaction = server->server().store().BeginPlayerTransaction(player, 1);
+        auto state = nlohmann::json::parse(*transaction->LoadState());
+        state["Currencies"]["GE"] = gems;
+        transaction->SaveState(state.dump(), "");
+        transaction->Commit();
+    }
+
+    const CoinPackContent& Pack() { return *content.FindCoinPack("coin1"); }
+
+    std::unique_ptr<TestServer> server;
+    Content content;
+    std::string token, player;
+};
+
+TEST_P(FunctionCallTest, ReadFunctionAnswersItsResultKeys) {
+    auto answer = server->Call("getGameSettings", {{"Language", "EN"}}, token);
+    ASSERT_EQ(answer.status, 200) << answer.text;
+    for (const char* key :
+         {"UserCurrencies", "PurchaseSettings", "HeroStatsVariants", "ApplicationStrings"}) {
+        EXPECT_TRUE(answer.body["result"].contains(key)) << key;
+    }
+    EXPECT_FALSE(answer.body.contains("error"));
+}
+
+TEST_P(FunctionCallTest, SameIdempotencyKeyTwiceGrantsOnce) {
+    SetGems(Pack().gemsPrice * 3);
+    const Headers key = {{"Idempotency-Key", "6f1c2d4e-0000-4000-8000-000000000001"}};
+    auto first = server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token, key);
+    ASSERT_EQ(first.status, 200) << first.text;
+    EXPECT_EQ(first.body["result"]["PaidCurrencies"]["Gems"], Pack().gemsPrice);
+    const auto coinsAfterFirst = Coins();
+    auto replay = server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token, key);
+    ASSERT_EQ(replay.status, 200);
+    EXPECT_EQ(replay.body, first.body);
+    EXPECT_EQ(Gems(), Pack().gemsPrice * 2);
+    EXPECT_EQ(Coins(), coinsAfterFirst);
+    // The key belongs to that call: another function with it is refused, not replayed.
+    auto other = server->Call("getShopCatalog", nullptr, token, key);
+    EXPECT_EQ(other.body.value("code", 0), 1000);
+    EXPECT_TRUE(other.body["details"].contains("IdempotencyKey"));
+    // A new key buys again.
+    auto second = server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token,
+                               {{"Idempotency-Key", "6f1c2d4e-0000-4000-8000-000000000002"}});
+    EXPECT_EQ(second.body["result"]["PaidCurrencies"]["Gems"], Pack().gemsPrice);
+    EXPECT_EQ(Gems(), Pack().gemsPrice);
+}
+
+TEST_P(FunctionCallTest, TwentyConcurrentPurchasesWithMoneyForOneBuyOnce) {
+    SetGems(Pack().gemsPrice);
+    const auto coinsBefore = Coins();
+    const auto ledgerBefore = server->server().store().Ledger(player).size();
+    std::atomic<int> bought{0}, answered{0};
+    std::vector<std::thread> buyers;
+    for (int i = 0; i < 20; ++i) {
+        buyers.emplace_back([&, i] {
+            auto answer = server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token,
+                                       {{"Idempotency-Key", "buyer-" + std::to_string(i)}});
+            if (answer.status == 200)
+                ++answered;
+            if (answer.status == 200 && answer.body["result"]["PaidCurrencies"]["Gems"] == Pack().gemsPrice)
+                ++bought;
+        });
+    }
+    for (auto& buyer : buyers)
+        buyer.join();
+    EXPECT_EQ(answered, 20);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Coins(), coinsBefore + Pack().coins);
+    const auto ledger = server->server().store().Ledger(player);
+    ASSERT_EQ(ledger.size(), ledgerBefore + 2);
+    std::int64_t gems = 0, coins = 0;
+    for (std::size_t i = ledgerBefore; i < ledger.size(); ++i) {
+        EXPECT_EQ(ledger[i].function, "buyProductWithCurrency");
+        EXPECT_EQ(ledger[i].idempotencyKey, ledger[ledgerBefore].idempotencyKey);
+        (ledger[i].currency == "GE" ? gems : coins) += ledger[i].delta;
+    }
+    EXPECT_EQ(gems, -Pack().gemsPrice);
+    EXPECT_EQ(coins, Pack().coins);
+}
+
+TEST_P(FunctionCallTest, FailingFunctionsKeepNothingTheyChanged) {
+    const auto coins = Coins();
+    const auto ledger = server->server().store().Ledger(player).size();
+    auto thrown = server->Call("testChangeThenThrow", nullptr, token, {{"Idempotency-Key", "t1"}});
+    EXPECT_EQ(thrown.status, 500);
+    EXPECT_EQ(thrown.body["code"], 2007);
+    EXPECT_EQ(thrown.text.find("boom"), std::string::npos); // internals stay in the log
+
+    auto refused = server->Call("testChangeThenRefuse", nullptr, token, {{"Idempotency-Key", "t2"}});
+    ASSERT_EQ(refused.status, 200);
+    EXPECT_TRUE(refused.body["result"].is_null());
+    EXPECT_EQ(refused.body["error"]["name"], "NotToday");
+    EXPECT_EQ(server->Call("testChangeThenRefuse", nullptr, token, {{"Idempotency-Key", "t2"}}).body,
+              refused.body);
+
+    auto invalid = server->Call("testChangeThenInvalid", nullptr, token);
+    EXPECT_EQ(invalid.status, 400);
+    EXPECT_EQ(invalid.body["code"], 1000);
+    EXPECT_EQ(invalid.body["details"]["Amount"][0], "must be small");
+
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(server->server().store().Ledger(player).size(), ledger);
+}
+
+TEST_P(FunctionCallTest, UnknownFunctionsAndMetrics) {
+    for (const std::string& name :
+         std::vector<std::string>{"noSuchFunction", std::string(300, 'a'), "getGameSettings%00"}) {
+        auto answer = server->Call(name, nullptr, token);
+        EXPECT_EQ(answer.status, 404) << name;
+        EXPECT_EQ(answer.body.value("code", 0), 2003) << name;
+    }
+    server->Call("getShopCatalog", nullptr, token);
+    auto metrics = server->Get("/metrics");
+    ASSERT_EQ(metrics.status, 200);
+    for (const char* line : {R"(halvane_function_calls_total{function="getShopCatalog",outcome="ok"} 1)",
+                             R"(halvane_http_requests_total{route="/v1/functions",status="404"} 3)",
+                             R"(halvane_function_duration_seconds_count{function="getShopCatalog"} 1)",
+                             R"(halvane_http_errors_total{route="/v1/functions"} 3)"}) {
+        EXPECT_NE(metrics.text.find(line), std::string::npos) << line << "\n" << metrics.text;
+    }
+    // Unknown names never become series of their own.
+    EXPECT_EQ(metrics.text.find("noSuchFunction"), std::string::npos);
+    EXPECT_EQ(server->Get("/healthz").body["status"], "ok");
+}
+
+TEST_P(FunctionCallTest, EventsAreAccepted) {
+    auto answer = server->Post(
+        "/v1/events",
+        {{"events",
+          {{{"name", "LevelStarted"}, {"attributes", {{"Level", "3"}}}, {"at", "2026-12-23T01:00:00Z"}}}}},
+        token);
+    EXPECT_EQ(answer.status, 204) << answer.text;
+    EXPECT_EQ(server->Post("/v1/events", {{"events", nlohmann::json::array()}}, token).status, 204);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FunctionCallTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
+} // namespace
+} // namespace server::test
