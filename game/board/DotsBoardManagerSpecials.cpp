@@ -173,9 +173,15 @@ void DotsBoardManager::ExplodeCell(int32_t row, int32_t col) {
 }
 
 namespace {
-void FlagItself(DotsBoard& board, Dot& specialDot) {
-    specialDot.HasToExplode = true;
-    board.SetDot(specialDot, specialDot.Position.Row, specialDot.Position.Column);
+// The dot stored at the special dot's cell is flagged, not the record handed in: after a move they
+// are the same dot, and a record that no longer matches its cell must not write a second copy of
+// itself over whatever lies there now.
+void FlagItself(DotsBoard& board, const Dot& specialDot) {
+    const DotPosition cell = specialDot.Position;
+    if (auto stored = board.GetDot(cell.Row, cell.Column)) {
+        stored->HasToExplode = true;
+        board.SetDot(stored, cell.Row, cell.Column);
+    }
 }
 } // namespace
 

@@ -86,6 +86,15 @@ TEST_F(Explosions, TwoSameTypeDotsSwappedPickTheirColoursThemselves) {
     EXPECT_EQ(Flags(), (Rows{"xxx", "x.."}));
 }
 
+TEST_F(Explosions, StaleRecordFlagsItsCellWithoutCopyingItselfThere) {
+    Load({"A-B", "CDC"});
+    // A row-clearing record that names (0,0), where an A lies: the set-off of a move that was
+    // never swapped.
+    manager->SetHorizontalDotsToExplode(Dot{DotType::HorizontalExplosion, DotPosition(0, 0), nullptr, false});
+    EXPECT_EQ(Board(), (Rows{"A-B", "CDC"}));
+    EXPECT_EQ(Flags(), (Rows{"xxx", "..."}));
+}
+
 TEST_F(Explosions, NormalDotSetsNothingOff) {
     Load({"AB"});
     SetOff(0, 0);
