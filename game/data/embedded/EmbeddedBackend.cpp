@@ -1,0 +1,71 @@
+#include "game/data/embedded/EmbeddedBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Resources.h"
+#include "server/app/Server.h"
+
+#include <exception>
+#include <utility>
+
+EmbeddedBackend::Options EmbeddedBackend::DefaultOptions() {
+    Options options;
+    options.dataFolder = engine::DefaultDataFolder();
+    options.contentFolder = engine::Resources::ContentRoot() / "server";
+    return options;
+}
+
+std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Start(const Options& options) {
+    std::unique_ptr<EmbeddedBackend> backend(new EmbeddedBackend(options));
+    if (!backend->StartServer()) {
+        return nullptr;
+    }
+    return backend;
+}
+
+EmbeddedBackend::EmbeddedBackend(Options options) : options(std::move(options)) {}
+
+EmbeddedBackend::~EmbeddedBackend() { Stop(); }
+
+bool EmbeddedBackend::StartServer() {
+    // The database holds every player's account; nobody else on the machine may read it.
+    if (!engine::EnsurePrivateFolder(options.dataFolder)) {
+        engine::LogWarning("Embedded backend: cannot use the data folder " + options.dataFolder.string());
+        return false;
+    }
+    server::ServerOptions serverOptions;
+    serverOptions.databaseUrl = "sqlite:" + (options.dataFolder / options.databaseFileName).string();
+    serverOptions.contentDir = options.contentFolder;
+    serverOptions.http.host = "127.0.0.1";
+    serverOptions.http.port = servedPort;
+    // One player, a handful of connections at most.
+    serverOptions.http.threads = 4;
+    try {
+        auto started = std::make_unique<server::Server>(std::move(serverOptions));
+        started->Start();
+        servedPort = started->port();
+        server = std::move(started);
+        return true;
+    } catch (const std::exception& error) {
+        engine::LogWarning(std::string("Embedded backend: could not start: ") + error.what());
+        return false;
+    }
+}
+
+std::string EmbeddedBackend::url() const { return "http://127.0.0.1:" + std::to_string(port()); }
+
+int EmbeddedBackend::port() const { return running() ? server->port() : 0; }
+
+bool EmbeddedBackend::running() const { return server != nullptr && server->Running(); }
+
+void EmbeddedBackend::Stop() {
+    if (server) {
+        server->Stop();
+        server.reset();
+    }
+}
+
+bool EmbeddedBackend::Restart() {
+    Stop();
+    return StartServer();
+}

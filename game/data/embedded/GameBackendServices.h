@@ -1,0 +1,62 @@
+#pragma once
+// The backend side of the game scene's services: the backend (embedded, or remote with
+// --server), the backend client and the session data. A component of the hub's object, so it
+// lives as long as the game scene and, when the world goes, closes the client before it stops
+// the embedded backend.
+//
+//   auto* prefs = hubObject->AddComponent<PlayerPrefsManager>();
+//   auto* backend = GameBackendServices::AddTo(hubObject, options.serverUrl, *prefs);
+//   hub.playFabManager = &backend->playFab();
+//   hub.sessionDataManager = &backend->sessionDataManager();
+
+#include "engine/core/Component.h"
+#include "game/data/backend/HttpBackendTransport.h"
+#include "game/data/backend/PlayFabManager.h"
+#include "game/data/embedded/EmbeddedBackend.h"
+#include "game/data/session/SessionData.h"
+#include "game/data/session/SessionDataManager.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Object;
+}
+class PlayerPrefsManager;
+
+class GameBackendServices : public engine::Component {
+public:
+    // Starts the embedded backend when `serverUrl` is empty. When it cannot start (logged), the
+    // game still runs and every login fails as a connection error.
+    static GameBackendServices* AddTo(engine::Object* host, const std::string& serverUrl,
+                                      PlayerPrefsManager& playerPrefsManager,
+                                      EmbeddedBackend::Options embeddedOptions = EmbeddedBackend::DefaultOptions());
+
+    GameBackendServices(const std::string& serverUrl, PlayerPrefsManager& playerPrefsManager,
+                        const EmbeddedBackend::Options& embeddedOptions);
+    ~GameBackendServices() override;
+
+    Halvane::PlayFabManager& playFab() { return *playFabManager; }
+    SessionData& sessionData() { return *session; }
+    Halvane::SessionDataManager& sessionDataManager() { return *sessionManager; }
+    // nullptr when playing against a remote backend.
+    EmbeddedBackend* embeddedBackend() { return embedded.get(); }
+    const std::string& backendUrl() const { return url; }
+
+    // Automation commands of the game ("backend stop", "backend start") for scripts that take the
+    // embedded backend away and bring it back on the same port. Answers empty when done, else why not.
+    std::string RunScriptCommand(const std::string& command);
+
+    // The one instance of the game scene, for the automation hooks; nullptr before it exists.
+    static GameBackendServices* Current() { return current; }
+
+private:
+    static inline GameBackendServices* current = nullptr;
+
+    std::unique_ptr<EmbeddedBackend> embedded;
+    std::string url;
+    std::unique_ptr<Halvane::HttpBackendTransport> transport;
+    std::unique_ptr<Halvane::PlayFabManager> playFabManager;
+    std::unique_ptr<SessionData> session;
+    std::unique_ptr<Halvane::SessionDataManager> sessionManager;
+};

@@ -1,0 +1,146 @@
+// The game's services against the real backend run in-process: the whole loading chain of a new
+// guest, the same player found again, and the backend taken away and brought back on its port.
+#include "game/data/embedded/GameBackendServices.h"
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/World.h"
+#include "game/data/prefs/PlayerPrefsManager.h"
+#include "game/data/records/CustomEnums.h"
+#include "tests/engine/io/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+class EmbeddedBackendTest : public ::testing::Test {
+protected:
+    EmbeddedBackend::Options Options() const {
+        EmbeddedBackend::Options options;
+        options.dataFolder = folder.path / "halvane";
+        options.contentFolder = std::filesystem::path(HALVANE_SOURCE_DIR) / "content" / "server";
+        return options;
+    }
+
+    // The frame loop's part: run the answers that arrived, until `done` or a time limit.
+    template <class Done>
+    void RunFramesUntil(Done done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            world.dispatcher().WaitForJob(std::chrono::milliseconds(20));
+            world.RunJobs();
+        }
+    }
+
+    // Runs the loading chain the loading screen runs; answers the first failing step, or "".
+    std::string LoadEverything(GameBackendServices& services) {
+        auto& data = services.sessionDataManager();
+        std::string failedAt;
+        bool finished = false;
+        auto fail = [&](const char* step) { return [&, step] { failedAt = step, finished = true; }; };
+        auto failWith = [&](const char* step) {
+            return [&, step](const Halvane::PlayFabError& e) { failedAt = std::string(step) + ": " + e.ErrorMessage, finished = true; };
+        };
+        data.InitUserInternalData(
+            [&] {
+                data.LoadGameSettings(
+                    [&] {
+                        data.LoadHeroesCatalog(
+                            "HeroesCatalog",
+                            [&] {
+                                data.LoadTeamMembers();
+                                data.LoadLevels(
+                                    [&] {
+                                        services.playFab().ExecuteCloudScript(
+                                            "getShopCatalog", std::nullopt,
+                                            [&](const Halvane::ExecuteCloudScriptResult& result) {
+                                                finished = result.FunctionResult && result.FunctionResult->contains("ShopCatalog");
+                                                if (!finished) {
+                                                    failedAt = "getShopCatalog: no ShopCatalog", finished = true;
+                                                }
+                                            },
+                                            failWith("getShopCatalog"));
+                                    },
+                                    failWith("getLevels"));
+                            },
+                            failWith("getHeroesCatalog"));
+                    },
+                    fail("getGameSettings"));
+            },
+            fail("initUserInternalData"));
+        RunFramesUntil([&] { return finished; });
+        return finished ? failedAt : "timed out";
+    }
+
+    std::optional<Halvane::PlayFabError> GuestLogin(GameBackendServices& services) {
+        bool done = false;
+        std::optional<Halvane::PlayFabError> error;
+        services.playFab().LoginAsGuest([&] { done = true; }, [&](const Halvane::PlayFabError& e) { error = e, done = true; });
+        RunFramesUntil([&] { return done; });
+        EXPECT_TRUE(done);
+        return error;
+    }
+
+    TempFolder folder;
+    engine::World world;
+};
+
+TEST_F(EmbeddedBackendTest, ANewGuestLogsInAndLoadsEverythingTheMenusNeed) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, Options());
+    ASSERT_NE(services->embeddedBackend(), nullptr);
+    ASSERT_TRUE(services->embeddedBackend()->running());
+    EXPECT_EQ(services->backendUrl().rfind("http://127.0.0.1:", 0), 0u);
+
+    ASSERT_FALSE(GuestLogin(*services));
+    ASSERT_EQ(LoadEverything(*services), "");
+
+    auto& data = services->sessionDataManager();
+    EXPECT_FALSE(data.GetHeroesCatalog().empty());
+    EXPECT_EQ(data.GetTeamMembers().size(), 4u) << "a new player owns four heroes";
+    EXPECT_FALSE(data.GetStage1Levels().empty());
+    EXPECT_FALSE(data.GetPortraitsCatalog().empty());
+    EXPECT_EQ(prefs.GetString("EquippedPortrait"), "corvo");
+    EXPECT_FALSE(prefs.GetString("TeamMember4").empty());
+
+    struct stat info {};
+    ASSERT_EQ(::stat(Options().dataFolder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "the folder holding every account is private";
+    EXPECT_TRUE(std::filesystem::exists(Options().dataFolder / "backend.db"));
+}
+
+TEST_F(EmbeddedBackendTest, TheBackendTakenAwayFailsAsAConnectionErrorAndComesBackOnItsPort) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, Options());
+    ASSERT_FALSE(GuestLogin(*services));
+    const int port = services->embeddedBackend()->port();
+
+    EXPECT_EQ(services->RunScriptCommand("backend stop"), "");
+    const auto offline = GuestLogin(*services);
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->Error, 2);
+    EXPECT_EQ(LoadEverything(*services), "initUserInternalData");
+
+    EXPECT_EQ(services->RunScriptCommand("backend start"), "");
+    EXPECT_EQ(services->embeddedBackend()->port(), port);
+    EXPECT_FALSE(GuestLogin(*services)) << "the same device is the same player again";
+    EXPECT_EQ(LoadEverything(*services), "");
+    EXPECT_NE(services->RunScriptCommand("backend reboot"), "");
+}
+
+TEST_F(EmbeddedBackendTest, ContentThatCannotLoadLeavesTheGameWithoutABackend) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    auto options = Options();
+    options.contentFolder = folder.path / "no-content";
+    auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, options);
+    EXPECT_EQ(services->embeddedBackend(), nullptr);
+    const auto error = GuestLogin(*services);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Error, 2);
+}
+
+} // namespace
