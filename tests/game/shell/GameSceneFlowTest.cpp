@@ -177,6 +177,23 @@ TEST_F(GameSceneTest, LoadingOverlayGoesOverTheScreenAndAway) {
     EXPECT_EQ(ShownPanels(), HOME);
 }
 
+TEST(GameSceneWiring, TheHubCopiesTheFieldsTheSceneGaveItToItsStatics) {
+    engine::World world;
+    // Stand-ins: only their addresses travel.
+    alignas(16) static char audio[1], board[1];
+    bool controllersExistedWhenWired = true;
+    GameScene::Load(world, [&](GameManager& hub) {
+        controllersExistedWhenWired = GameManager::Login() != nullptr;
+        hub.audioManager = reinterpret_cast<AudioManager*>(audio);
+        hub.dotsBoardManager = reinterpret_cast<DotsBoardManager*>(board);
+    });
+    EXPECT_FALSE(controllersExistedWhenWired);
+    EXPECT_EQ(GameManager::_audioManager, reinterpret_cast<AudioManager*>(audio));
+    EXPECT_EQ(GameManager::_dotsBoardManager, reinterpret_cast<DotsBoardManager*>(board));
+    EXPECT_EQ(GameManager::_sessionDataManager, nullptr);
+    EXPECT_NE(GameManager::Login(), nullptr);
+}
+
 TEST_F(GameSceneTest, EveryControllerIsCreatedOnceOnTheHubInItsOrder) {
     engine::Object* hub = scene.hub->object();
     ASSERT_EQ(hub->componentCount(), 22u); // the hub and 21 controllers
