@@ -18,7 +18,11 @@ namespace {
 
 // A 128 x 128 picture, as a hero portrait would be, written once for the run.
 std::string PicturePath() {
-    static const std::string path = [] {
+    struct Removed {
+        std::string file;
+        ~Removed() { std::filesystem::remove(file); }
+    };
+    static const Removed picture{[] {
         std::string file = (std::filesystem::temp_directory_path() / "halvane_bench_picture.png").string();
         engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* px = static_cast<std::uint32_t*>(s->pixels);
@@ -28,8 +32,8 @@ std::string PicturePath() {
                     0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 2) << 8 | 0x80u;
         IMG_SavePNG(s.get(), file.c_str());
         return file;
-    }();
-    return path;
+    }()};
+    return picture.file;
 }
 
 enum Mix { PICTURES, LABELS, BUTTONS, MIXED };

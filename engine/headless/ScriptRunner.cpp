@@ -85,14 +85,29 @@ bool ScriptRunner::Step(FrontEnd& frontEnd) {
             phase = 0;
             Log(script.name + ":" + std::to_string(command.line) + ": " + command.source);
         }
-        if (Execute(command, frontEnd) == Progress::NeedsFrame)
+        Progress progress = Execute(command, frontEnd);
+        if (progress == Progress::NeedsFrame)
             return !failed();
         if (failed())
             return false;
         started = false;
         ++next;
+        // What the line injected takes effect in the coming frame, before the next line looks.
+        if (progress == Progress::DoneAfterFrame)
+            return true;
     }
     return false;
+}
+
+int ScriptRunner::exitCode() const {
+    if (failed())
+        return 1;
+    if (done())
+        return 0;
+    const ScriptCommand& stopped = script.commands[next];
+    LogWarning("script failed: " + script.name + ":" + std::to_string(stopped.line) +
+               ": the program ended before this line " + (started ? "was done" : "ran"));
+    return 1;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& what) {
@@ -196,11 +211,8 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
     case Kind::Tap: {
         if (phase == 1) {
             frontEnd.InjectPointerUp({tapX, tapY});
-            phase = 2;
-            return Progress::NeedsFrame;
+            return Progress::DoneAfterFrame;
         }
-        if (phase == 2)
-            return Progress::Done;
         Object* target = nullptr;
         std::string problem = TapProblem(frontEnd, command.target, target);
         if (!problem.empty()) {
@@ -236,12 +248,8 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
     }
 
     case Kind::Key:
-        if (phase == 0) {
-            frontEnd.InjectKey(Key::Escape);
-            phase = 1;
-            return Progress::NeedsFrame;
-        }
-        return Progress::Done;
+        frontEnd.InjectKey(Key::Escape);
+        return Progress::DoneAfterFrame;
 
     case Kind::ExpectText: {
         std::string why;

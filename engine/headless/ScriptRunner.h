@@ -63,10 +63,13 @@ public:
     bool done() const { return next >= script.commands.size() || failed(); }
     bool failed() const { return !failure.empty(); }
     const std::string& error() const { return failure; }
-    int exitCode() const { return failed() ? 1 : 0; }
+    // 1 after a failure, and when the program ended (it quit, its window closed) while lines
+    // were left; a quit caused by the last line (a closing "key escape") is a normal end.
+    int exitCode() const;
 
 private:
-    enum class Progress { Done, NeedsFrame };
+    // DoneAfterFrame: the line is over, but what it injected needs a frame before the next line.
+    enum class Progress { Done, NeedsFrame, DoneAfterFrame };
     Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitUntil(const ScriptCommand& command, bool satisfied, const std::string& seen);
     bool TimedOut(float limit) const;
@@ -81,7 +84,7 @@ private:
     ScriptOptions options;
     std::string failure;
     std::size_t next = 0;
-    // The line in progress: when it started, and for a tap the phase and point.
+    // The line in progress: when it started, and for a tap whether it pressed yet and where.
     bool started = false;
     double startFrameTime = 0;
     std::chrono::steady_clock::time_point startWall;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +48,8 @@ protected:
         std::filesystem::remove_all(Folder());
     }
     static std::filesystem::path Folder() {
-        auto folder = std::filesystem::temp_directory_path() / "halvane_audio_test";
+        auto folder =
+            std::filesystem::temp_directory_path() / ("halvane_audio_test_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         return folder;
     }

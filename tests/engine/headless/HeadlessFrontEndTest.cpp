@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -72,7 +73,9 @@ TEST_F(HeadlessFrontEndTest, InjectedPressAndReleaseClickInCanvasUnitsOrPixels) 
 TEST_F(HeadlessFrontEndTest, ScreenshotDrawsTheSceneAsItIsIntoAPng) {
     AddButton({0, 800}, Color::Rgb(0xFF0000));
     frontEnd.Frame();
-    std::string path = (std::filesystem::temp_directory_path() / "halvane_headless_shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("halvane_headless_shot_" + std::to_string(getpid()) + ".png"))
+                           .string();
     ASSERT_TRUE(frontEnd.Screenshot(path));
     engine::SurfacePtr png(IMG_Load(path.c_str()));
     std::filesystem::remove(path);

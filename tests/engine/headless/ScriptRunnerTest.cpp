@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -88,7 +90,8 @@ protected:
         return script;
     }
 
-    std::filesystem::path outputs = std::filesystem::temp_directory_path() / "halvane_script_test";
+    std::filesystem::path outputs =
+        std::filesystem::temp_directory_path() / ("halvane_script_test_" + std::to_string(getpid()));
     engine::World world;
     engine::HeadlessFrontEnd frontEnd{world};
     engine::ScriptHooks hooks;
@@ -187,6 +190,18 @@ TEST_F(ScriptRunnerTest, ExpectTextComparesWhatThePlayerReadsWithLineBreaks) {
     screen->lblCount->SetText("<b>Error</b>\n<color=#ff0000>Invalid email</color>\n");
     engine::ScriptRunner script = Run("expect-text lblCount Error\\nInvalid email\n");
     EXPECT_FALSE(script.failed()) << script.error();
+}
+
+TEST_F(ScriptRunnerTest, TheProgramQuittingWithLinesLeftFailsButAQuitOnTheLastLineEndsIt) {
+    plus->onClick.AddListener([] { engine::Application::Quit(); });
+    engine::LogCapture log;
+    engine::ScriptRunner early = Run("tap btnPlus\nexpect-text lblCount 1\n");
+    EXPECT_EQ(early.exitCode(), 1);
+    EXPECT_TRUE(log.Contains("counter.script:2: the program ended before this line ran"));
+
+    engine::Application::Reset();
+    engine::ScriptRunner last = Run("expect-state Home\ntap btnPlus\n");
+    EXPECT_EQ(last.exitCode(), 0) << last.error();
 }
 
 TEST_F(ScriptRunnerTest, AnUnreadableFileFailsAtOnce) {

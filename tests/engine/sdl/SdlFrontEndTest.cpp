@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -43,7 +44,8 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "halvane_sdl_frontend_test";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("halvane_sdl_frontend_test_" + std::to_string(getpid()));
     engine::World world;
     std::unique_ptr<engine::FrontEnd> frontEnd;
     engine::SdlFrontEnd* sdlFrontEnd = nullptr;

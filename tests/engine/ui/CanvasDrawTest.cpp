@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -104,7 +105,9 @@ TEST_F(CanvasDrawTest, AMirroredPictureFlipsSidewaysNotUpsideDown) {
             row[x] = top ? (left ? 0xFFFF0000 : 0xFF00FF00) : (left ? 0xFF0000FF : 0xFFFFFFFF);
         }
     }
-    std::string path = (std::filesystem::temp_directory_path() / "halvane_quadrants.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("halvane_quadrants_" + std::to_string(getpid()) + ".png"))
+            .string();
     ASSERT_EQ(IMG_SavePNG(picture.get(), path.c_str()), 0);
 
     engine::Object* container = world.CreateObject("Enemy");
