@@ -129,7 +129,7 @@ private:
         int32_t width = 0;
     };
     std::optional<Window> GetWindow(int32_t row, int32_t col, bool isHorizontal) const;
-    bool WindowHasMove(const Window& window, bool horizontalCheck) const;
+    bool WindowHasMove(const Window& window, bool horizontalCheck, uint64_t counts) const;
     void FillTypeCounters() const;
     static bool CanCellsBeMatchedWithOneMove(std::span<const DotPosition> cells, bool horizontalCheck);
     // Removes the entries' cells without collecting what was removed, as generation needs it.
@@ -154,4 +154,5 @@ private:
     std::vector<Dot> specialDots;
     // Scratch of the move search, which is a query: per cell, its type as a counter word.
     mutable std::vector<uint64_t> typeCounters;
+    mutable std::vector<uint64_t> pairCounters;
 };

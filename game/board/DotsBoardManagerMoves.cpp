@@ -105,23 +105,34 @@ bool DotsBoardManager::CanDotsBeMatchedWithOneMove(std::span<const Dot> sameType
     return CanCellsBeMatchedWithOneMove(cells, horizontalCheck);
 }
 
-// Reads the window's types once; only a type with three or more dots in it needs its cells listed.
-bool DotsBoardManager::WindowHasMove(const Window& window, bool horizontalCheck) const {
+// One 4-bit counter per type in one word: a window holds at most 8 dots, so adding 5 to every
+// counter sets its top bit exactly when it reached 3, and no counter carries into the next.
+namespace {
+constexpr uint64_t FIVES = 0x5555555555555555ull;
+constexpr uint64_t TOP_BITS = 0x8888888888888888ull;
+static_assert(MAX_WINDOW_DOTS <= 8 && TYPE_COUNT <= 16);
+} // namespace
+
+void DotsBoardManager::FillTypeCounters() const {
     const auto& types = dotsBoard.GetCellTypes();
-    uint64_t counts = 0;
-    for (int32_t r = window.row; r < window.row + window.height; ++r) {
-        const uint64_t* row = typeCounters.data() + Index(DotPosition(r, window.col));
-        for (int32_t c = 0; c < window.width; ++c) {
-            counts += row[c];
-        }
+    typeCounters.resize(types.size());
+    for (size_t k = 0; k < types.size(); ++k) {
+        const auto type = static_cast<uint32_t>(types[k]);
+        // An empty cell (None) or a value no board holds can make no run.
+        const bool counted = type > static_cast<uint32_t>(DotType::None) && type < TYPE_COUNT;
+        typeCounters[k] = counted ? uint64_t{1} << (4 * type) : 0;
     }
-    static_assert(DotsBoard::GetMinNumberOfMatchingDot() == 3 && MAX_WINDOW_DOTS <= 8 && TYPE_COUNT <= 16);
-    constexpr uint64_t FIVES = 0x5555555555555555ull;
-    constexpr uint64_t TOP_BITS = 0x8888888888888888ull;
+}
+
+// `counts` are the window's counter words added up; only a type with three or more dots in the
+// window needs its cells listed.
+bool DotsBoardManager::WindowHasMove(const Window& window, bool horizontalCheck, uint64_t counts) const {
+    static_assert(DotsBoard::GetMinNumberOfMatchingDot() == 3);
     const uint64_t reachedThree = (counts + FIVES) & TOP_BITS;
     if (reachedThree == 0) {
         return false;
     }
+    const auto& types = dotsBoard.GetCellTypes();
     // Every type is grouped, special kinds included; the order of the types does not change the answer.
     for (size_t type = 0; type < TYPE_COUNT; ++type) {
         if ((reachedThree >> (4 * type + 3) & 1) == 0) {
@@ -147,45 +158,55 @@ bool DotsBoardManager::WindowHasMove(const Window& window, bool horizontalCheck)
 // The horizontal windows start at columns 0 to columns - 4 (at least one) in rows 0 to rows - 2, so
 // they cover every pair of neighbouring rows, the last row included; the vertical ones cover every
 // pair of neighbouring columns the same way.
-// One 4-bit counter per type in one word: a window holds at most 8 dots, so adding 5 to every
-// counter sets its top bit exactly when it reached 3, and no counter carries into the next. Each
-// cell's word is made once per search, so a window's counts are a handful of additions.
-void DotsBoardManager::FillTypeCounters() const {
-    const auto& types = dotsBoard.GetCellTypes();
-    typeCounters.resize(types.size());
-    for (size_t k = 0; k < types.size(); ++k) {
-        const auto type = static_cast<uint32_t>(types[k]);
-        // An empty cell (None) or a value no board holds can make no run.
-        const bool counted = type > static_cast<uint32_t>(DotType::None) && type < TYPE_COUNT;
-        typeCounters[k] = counted ? uint64_t{1} << (4 * type) : 0;
-    }
-}
-
+//
+// Within one pass every window has the same size (two lines across, three or four along), so the
+// counts of a line pair are summed once per cell and each window's counts slide from the one
+// before: one addition and one subtraction. The windows are visited by line pair; the answer does
+// not depend on their order.
 bool DotsBoardManager::HasNormalDotAvailableMoves() const {
     const int32_t rows = Rows();
     const int32_t columns = Columns();
     FillTypeCounters();
-    if (rows - 1 >= 1) {
-        const int32_t n = (columns - 3 == 0 || columns - 3 == 1) ? 1 : columns - 3;
-        for (int32_t r = 0; r <= rows - 2; ++r) {
-            for (int32_t c = 0; c < n; ++c) {
-                const auto window = GetWindow(r, c, true);
-                if (window && WindowHasMove(*window, true)) {
+    const auto slide = [&](int32_t pairs, int32_t windows, bool horizontal) {
+        for (int32_t line = 0; line < pairs; ++line) {
+            const auto first = GetWindow(horizontal ? line : 0, horizontal ? 0 : line, horizontal);
+            if (!first) {
+                return false;
+            }
+            const int32_t span = horizontal ? first->width : first->height;
+            const int32_t length = horizontal ? columns : rows;
+            pairCounters.resize(static_cast<size_t>(length));
+            for (int32_t k = 0; k < length; ++k) {
+                const DotPosition cell = horizontal ? DotPosition(line, k) : DotPosition(k, line);
+                const DotPosition next = horizontal ? DotPosition(line + 1, k) : DotPosition(k, line + 1);
+                pairCounters[static_cast<size_t>(k)] = typeCounters[Index(cell)] + typeCounters[Index(next)];
+            }
+            uint64_t counts = 0;
+            for (int32_t k = 0; k < span; ++k) {
+                counts += pairCounters[static_cast<size_t>(k)];
+            }
+            for (int32_t start = 0; start < windows; ++start) {
+                if (start > 0) {
+                    counts += pairCounters[static_cast<size_t>(start + span - 1)] -
+                              pairCounters[static_cast<size_t>(start - 1)];
+                }
+                const Window window =
+                    horizontal ? Window{line, start, 2, span} : Window{start, line, span, 2};
+                if (WindowHasMove(window, horizontal, counts)) {
                     return true;
                 }
             }
         }
-    }
-    const int32_t m = (rows == 3 || rows == 4) ? 1 : rows - 3;
-    for (int32_t r = 0; r < m; ++r) {
-        for (int32_t c = 0; c <= columns - 2; ++c) {
-            const auto window = GetWindow(r, c, false);
-            if (window && WindowHasMove(*window, false)) {
-                return true;
-            }
+        return false;
+    };
+    if (rows - 1 >= 1) {
+        const int32_t n = (columns - 3 == 0 || columns - 3 == 1) ? 1 : columns - 3;
+        if (slide(rows - 1, n, true)) {
+            return true;
         }
     }
-    return false;
+    const int32_t m = (rows == 3 || rows == 4) ? 1 : rows - 3;
+    return m > 0 && slide(columns - 1, m, false);
 }
 
 bool DotsBoardManager::HasSpecialDotAvailableMoves() const {
