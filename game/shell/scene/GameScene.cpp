@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/customize/UICustomizePanel.h"
 #include "game/screens/dailyquests/UIDailyQuestsPanel.h"
@@ -120,6 +121,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     engine::Object* switcherObject = CreateInactive(world, "PanelsManager");
     engine::Object* hubObject = CreateInactive(world, "GameManager");
     engine::Object* machineObject = CreateInactive(world, "GameSpecificGameSceneFSM");
+    engine::Object* audioObject = CreateInactive(world, "AudioManager");
 
     scene.backgrounds = BuildBackgrounds(backgroundsObject);
     scene.panels = BuildPanels(panelsObject);
@@ -127,6 +129,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     scene.panelsManager->customPanels = scene.panels;
     scene.panelsManager->Backgrounds = scene.backgrounds;
     scene.hub = hubObject->AddComponent<GameManager>();
+    scene.hub->audioManager = AudioManager::Build(audioObject);
     if (wireHub) {
         wireHub(*scene.hub);
     }
@@ -136,7 +139,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
 
     // The hub copies its fields before the machine creates the controllers.
     for (engine::Object* object :
-         {backgroundsObject, panelsObject, switcherObject, hubObject, machineObject}) {
+         {audioObject, backgroundsObject, panelsObject, switcherObject, hubObject, machineObject}) {
         object->SetActive(true);
     }
     return scene;
