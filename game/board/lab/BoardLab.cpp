@@ -11,6 +11,7 @@
 #include "game/board/DotPrefab.h"
 #include "game/board/DotsBoardManager.h"
 #include "game/board/SeededBoardRandom.h"
+#include "game/board/lab/BoardLabRequest.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -54,112 +55,11 @@ Example:
 
 namespace {
 
-struct LabError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-struct ParsedBoard {
-    int32_t rows = 0;
-    int32_t columns = 0;
-    std::vector<DotType> types;
-    std::vector<bool> flags;
-};
-
-ParsedBoard ParseCells(const json& request) {
-    const auto found = request.find("cells");
-    if (found == request.end()) {
-        throw LabError("missing \"cells\": the board, one array of dot types per row");
-    }
-    if (!found->is_array() || found->empty()) {
-        throw LabError("\"cells\" must be a non-empty array of rows");
-    }
-    ParsedBoard board;
-    board.rows = static_cast<int32_t>(found->size());
-    for (size_t r = 0; r < found->size(); ++r) {
-        const json& row = (*found)[r];
-        if (!row.is_array() || row.empty()) {
-            throw LabError("cells row " + std::to_string(r) + " must be a non-empty array of dot types");
-        }
-        if (r == 0) {
-            board.columns = static_cast<int32_t>(row.size());
-        } else if (row.size() != static_cast<size_t>(board.columns)) {
-            throw LabError("cells row " + std::to_string(r) + " has " + std::to_string(row.size()) +
-                           " cells, row 0 has " + std::to_string(board.columns));
-        }
-        for (size_t c = 0; c < row.size(); ++c) {
-            const std::string where = "cells[" + std::to_string(r) + "][" + std::to_string(c) + "]";
-            if (!row[c].is_number_integer()) {
-                throw LabError(where + " must be a dot type from 2 to 9, not " + row[c].dump());
-            }
-            const auto value = row[c].get<int64_t>();
-            if (value < static_cast<int64_t>(DotType::HorizontalExplosion) ||
-                value > static_cast<int64_t>(DotType::Hero4)) {
-                throw LabError(where + ": type " + std::to_string(value) + " is out of range 2 to 9");
-            }
-            board.types.push_back(static_cast<DotType>(value));
-        }
-    }
-    board.flags.assign(board.types.size(), false);
-    return board;
-}
-
-void ParseFlags(const json& request, ParsedBoard& board) {
-    const auto found = request.find("flags");
-    if (found == request.end()) {
-        return;
-    }
-    if (!found->is_array() || found->size() != static_cast<size_t>(board.rows)) {
-        throw LabError("\"flags\" must be an array of " + std::to_string(board.rows) +
-                       " rows, like \"cells\"");
-    }
-    for (size_t r = 0; r < found->size(); ++r) {
-        const json& row = (*found)[r];
-        if (!row.is_array() || row.size() != static_cast<size_t>(board.columns)) {
-            throw LabError("flags row " + std::to_string(r) + " must hold " + std::to_string(board.columns) +
-                           " entries, like cells row " + std::to_string(r));
-        }
-        for (size_t c = 0; c < row.size(); ++c) {
-            const json& flag = row[c];
-            const bool valid = flag.is_boolean() || (flag.is_number_integer() && (flag == 0 || flag == 1));
-            if (!valid) {
-                throw LabError("flags[" + std::to_string(r) + "][" + std::to_string(c) +
-                               "] must be 0 or 1, not " + flag.dump());
-            }
-            board.flags[r * static_cast<size_t>(board.columns) + c] =
-                flag.is_boolean() ? flag.get<bool>() : flag == 1;
-        }
-    }
-}
-
-uint32_t ParseSeed(const json& request) {
-    const auto found = request.find("seed");
-    if (found == request.end()) {
-        return 1;
-    }
-    if (!found->is_number_integer() || found->get<int64_t>() < 0 ||
-        found->get<int64_t>() > std::numeric_limits<uint32_t>::max()) {
-        throw LabError("\"seed\" must be a whole number from 0 to 4294967295, not " + found->dump());
-    }
-    return static_cast<uint32_t>(found->get<int64_t>());
-}
-
-void CheckKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& what) {
-    for (const auto& [key, value] : object.items()) {
-        bool known = false;
-        std::string list;
-        for (const char* name : allowed) {
-            known = known || key == name;
-            list += (list.empty() ? "" : ", ") + std::string(name);
-        }
-        if (!known) {
-            throw LabError(what + ": unknown key " + Quoted(key) + " (expected " + list + ")");
-        }
-    }
-}
+using LabError = BoardLabRequest::Error;
+constexpr auto CheckKeys = &BoardLabRequest::CheckKeys;
+constexpr auto RequiredString = &BoardLabRequest::RequiredString;
+constexpr auto RequiredInt = &BoardLabRequest::RequiredInt;
+constexpr auto Quoted = &BoardLabRequest::Quoted;
 
 ordered_json Cell(const Dot& dot) {
     return ordered_json::array({dot.Position.Row, dot.Position.Column, static_cast<int>(dot.Type)});
@@ -168,8 +68,8 @@ ordered_json Cell(const Dot& dot) {
 // One request's board, generator and remembered move.
 class LabSession {
 public:
-    LabSession(const ParsedBoard& parsed, uint32_t seed)
-        : random(seed), manager(parsed.rows, parsed.columns, random) {
+    explicit LabSession(const BoardLabRequest& parsed)
+        : random(parsed.seed), manager(parsed.rows, parsed.columns, random) {
         for (int32_t r = 0; r < parsed.rows; ++r) {
             for (int32_t c = 0; c < parsed.columns; ++c) {
                 const size_t k = static_cast<size_t>(r * parsed.columns + c);
@@ -197,24 +97,6 @@ private:
     // link from a removed dot never points at freed memory.
     std::deque<DotPrefab> pieces;
 };
-
-std::string RequiredString(const json& op, const char* key, const std::string& choices) {
-    const auto found = op.find(key);
-    if (found == op.end() || !found->is_string()) {
-        throw LabError(Quoted(key) + " must be one of " + choices);
-    }
-    return found->get<std::string>();
-}
-
-int32_t RequiredInt(const json& op, const char* key) {
-    const auto found = op.find(key);
-    if (found == op.end() || !found->is_number_integer() ||
-        found->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        found->get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-        throw LabError(Quoted(key) + " must be a whole number");
-    }
-    return static_cast<int32_t>(found->get<int64_t>());
-}
 
 ordered_json LabSession::Run(const json& op) {
     if (!op.is_object()) {
@@ -393,23 +275,12 @@ ordered_json LabSession::Board() const {
 
 ordered_json BoardLab::Answer(const std::string& line) {
     try {
-        const json request = json::parse(line);
-        if (!request.is_object()) {
-            throw LabError("a request must be a JSON object with \"cells\" and \"ops\"");
-        }
-        CheckKeys(request, {"cells", "flags", "seed", "ops"}, "request");
-        ParsedBoard board = ParseCells(request);
-        ParseFlags(request, board);
-        const uint32_t seed = ParseSeed(request);
-        const auto ops = request.find("ops");
-        if (ops == request.end() || !ops->is_array()) {
-            throw LabError("missing \"ops\": the array of operations to run");
-        }
-        LabSession session(board, seed);
+        const BoardLabRequest request = BoardLabRequest::Parse(json::parse(line));
+        LabSession session(request);
         ordered_json results = ordered_json::array();
-        for (size_t k = 0; k < ops->size(); ++k) {
+        for (size_t k = 0; k < request.ops.size(); ++k) {
             try {
-                results.push_back(session.Run((*ops)[k]));
+                results.push_back(session.Run(request.ops[k]));
             } catch (const LabError& error) {
                 throw LabError("ops[" + std::to_string(k) + "]: " + error.what());
             }
