@@ -111,6 +111,17 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest, float d
         command.target = first;
         command.text = Unescape(Trim(rest));
         return {};
+    case Kind::Type:
+        if (first.empty() || Trim(rest).empty())
+            return "type takes the input's path and the text (type inputEmail ada@example.org)";
+        command.target = first;
+        command.text = Unescape(Trim(rest));
+        return {};
+    case Kind::Game:
+        if (first.empty())
+            return "missing the game's command (game backend stop)";
+        command.text = std::string(first) + (Trim(rest).empty() ? "" : " " + std::string(Trim(rest)));
+        return {};
     case Kind::Swipe: {
         auto row = Whole(first);
         auto column = Whole(NextWord(rest));
@@ -136,7 +147,9 @@ std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
                                                                   {"key", Kind::Key},
                                                                   {"expect-state", Kind::ExpectState},
                                                                   {"expect-text", Kind::ExpectText},
-                                                                  {"screenshot", Kind::Screenshot}};
+                                                                  {"screenshot", Kind::Screenshot},
+                                                                  {"type", Kind::Type},
+                                                                  {"game", Kind::Game}};
     for (const auto& [name, kind] : NAMES) {
         if (name == word)
             return kind;

@@ -11,12 +11,12 @@ enum class SwipeDirection { Up, Down, Left, Right };
 
 // One line of a UI automation script, checked when the file is read.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, WaitState, Tap, Swipe, Key, ExpectState, ExpectText, Screenshot };
+    enum class Kind { Wait, WaitFor, WaitState, Tap, Swipe, Key, ExpectState, ExpectText, Screenshot, Type, Game };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source; // the line as written, for messages
     std::string target; // PATH, STATE, FILE or the key's name
-    std::string text;   // expect-text's expected text (escapes \n and \\ resolved)
+    std::string text;   // expect-text's expected text, type's text (escapes \n and \\ resolved), game's words
     float seconds = 0;  // wait's length, or the time limit of wait-for / wait-state
     int row = 0;        // swipe
     int column = 0;

@@ -251,6 +251,32 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
         frontEnd.InjectKey(Key::Escape);
         return Progress::DoneAfterFrame;
 
+    case Kind::Type: {
+        std::string why;
+        Object* target = Resolve(frontEnd, command.target, why);
+        auto* input = target ? target->GetComponent<TextInput>() : nullptr;
+        if (!target)
+            Fail(command, why);
+        else if (!input)
+            Fail(command, target->Path() + " is not a text input");
+        else if (!input->IsInteractable())
+            Fail(command, target->Path() + " does not take typing");
+        else
+            input->Insert(command.text);
+        return failed() ? Progress::Done : Progress::DoneAfterFrame;
+    }
+
+    case Kind::Game: {
+        if (!hooks.gameCommand) {
+            Fail(command, "this program takes no game commands");
+            return Progress::Done;
+        }
+        std::string problem = hooks.gameCommand(command.text);
+        if (!problem.empty())
+            Fail(command, problem);
+        return Progress::Done;
+    }
+
     case Kind::ExpectText: {
         std::string why;
         Object* target = Resolve(frontEnd, command.target, why);

@@ -18,6 +18,9 @@ struct ScriptHooks {
     // Plays a swipe on the board from the dot at (row, column); answers empty when the board took
     // it, otherwise what went wrong (the script then fails with that text).
     std::function<std::string(int row, int column, SwipeDirection direction)> swipe;
+    // Runs a command of the game's own ("backend stop"); answers empty when done, otherwise what
+    // went wrong.
+    std::function<std::string(const std::string& command)> gameCommand;
 };
 
 struct ScriptOptions {
@@ -40,6 +43,9 @@ struct ScriptOptions {
 //   expect-text PATH TEXT     the label shows TEXT (rest of the line, without rich-text tags;
 //                             \n is a line break; trailing blanks are not compared)
 //   screenshot FILE           the canvas as a PNG
+//   type PATH TEXT            types TEXT (rest of the line, \n and \\ escapes) at the end of the
+//                             active, interactable text input PATH, as a keyboard would
+//   game WORDS...             a command of the game's own (the game's hooks say which)
 //
 // PATH is a full path from the root or a unique tail among active objects ("btnLoginAsGuest",
 // "UILoginPanel/btnLoginAsGuest"). Waits give up after TIMEOUT seconds both of frames and of

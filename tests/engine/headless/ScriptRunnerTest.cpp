@@ -10,6 +10,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ protected:
         hooks.swipe = [this](int row, int column, engine::SwipeDirection d) {
             swipes += std::to_string(row) + "," + std::to_string(column) + "," + std::to_string(int(d)) + ";";
             return row < 8 ? std::string{} : std::string("no dot there");
+        };
+        hooks.gameCommand = [](const std::string& command) {
+            return command == "backend stop" ? std::string{} : std::string("no such thing");
         };
     }
     void TearDown() override { std::filesystem::remove_all(outputs); }
@@ -172,8 +176,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"UnknownCommand", "tap btnPlus\n\nclick btnPlus",
                     "counter.script:3: unknown command 'click'", 0},
         FailingCase{"BadSwipe", "swipe 1 2 sideways", "swipe takes a row, a column and up", 0},
-        FailingCase{"OtherKey", "key enter", "the only key is escape", 0}),
+        FailingCase{"OtherKey", "key enter", "the only key is escape", 0},
+        FailingCase{"TypeIntoALabel", "type lblCount 12", "UIHomePanel/lblCount is not a text input", 0},
+        FailingCase{"TypeWithoutText", "type lblCount", "type takes the input's path and the text", 0},
+        FailingCase{"GameRefusesCommand", "game backend explode", ":1: game backend explode: no such thing", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptRunnerTest, TypeFillsATextInputAndGameLinesReachTheGamesHook) {
+    engine::Object* field = world.root().Find("UIHomePanel")->CreateChild("inputPassword");
+    engine::SetSize(field, {600, 100});
+    auto* input = field->AddComponent<engine::TextInput>();
+    input->password = true;
+    std::vector<std::string> gameCommands;
+    hooks.gameCommand = [&](const std::string& command) {
+        gameCommands.push_back(command);
+        return std::string();
+    };
+    engine::ScriptRunner script = Run("type inputPassword s3cret\\x\ntype inputPassword !\n"
+                                      "expect-text inputPassword *********\ngame backend   stop\n");
+    EXPECT_FALSE(script.failed()) << script.error();
+    EXPECT_EQ(input->text(), "s3cret\\x!");
+    EXPECT_EQ(gameCommands, (std::vector<std::string>{"backend stop"}));
+
+    input->interactable = false;
+    engine::ScriptRunner refused = Run("type inputPassword more\n");
+    EXPECT_TRUE(refused.failed());
+    EXPECT_NE(refused.error().find("does not take typing"), std::string::npos) << refused.error();
+    hooks.gameCommand = nullptr;
+    EXPECT_NE(Run("game backend stop\n").error().find("takes no game commands"), std::string::npos);
+}
 
 TEST_F(ScriptRunnerTest, ATapIsAFingerSoAModalOverTheButtonTakesIt) {
     engine::Object* modal = world.CreateObject("Modal");
