@@ -5,10 +5,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Stage.h"
 #include "game/board/SeededBoardRandom.h"
+#include "game/board/view/BoardNoMovesAvailable.h"
 #include "game/board/view/BoardTemplates.h"
 #include "game/board/view/DotsBoardView.h"
 #include "tests/game/board/BoardLiteral.h"
@@ -270,6 +272,27 @@ TEST_F(BoardViewTest, BoardWithoutMovesIsRebuiltWithAWarning) {
     view->StartRoutine(view->NoMovesAvailable([&] { ++overlays; }));
     Run(0.5f);
     EXPECT_EQ(overlays, 1) << "a board with a move is kept";
+}
+
+TEST_F(BoardViewTest, NoMovesOverlayShowsItsBackgroundAndTextWhenCreated) {
+    engine::Object overlay("BoardNoMovesAvailable");
+    engine::Object* bg = overlay.CreateChild("bg");
+    engine::Object* label = overlay.CreateChild("lblNoMoves");
+    bg->SetActive(false);
+    label->SetActive(false);
+    auto* notice = overlay.AddComponent<BoardNoMovesAvailable>();
+    notice->bg = bg->AddComponent<engine::Image>();
+    notice->lblNoMoves = label->AddComponent<engine::Label>();
+    notice->text = "No moves left";
+
+    engine::Object* shown = engine::Instantiate(overlay, container);
+    Frame();
+    auto* copy = shown->GetComponent<BoardNoMovesAvailable>();
+    ASSERT_TRUE(copy && copy->bg && copy->lblNoMoves);
+    EXPECT_EQ(copy->bg->object()->parent(), shown) << "the copy links its own background";
+    EXPECT_TRUE(copy->bg->object()->activeSelf());
+    EXPECT_TRUE(copy->lblNoMoves->object()->activeSelf());
+    EXPECT_EQ(copy->lblNoMoves->text, "No moves left");
 }
 
 TEST_F(BoardViewTest, MissingPictureIsAWarningNotACrash) {
