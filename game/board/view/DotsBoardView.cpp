@@ -1,5 +1,6 @@
 #include "game/board/view/DotsBoardView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,6 +42,14 @@ void DotsBoardView::Init(engine::Object* boardContainer, std::vector<DotSprite> 
     }
     container = boardContainer;
     dotsSprite = std::move(sprites);
+    for (const DotType colour : {DotType::Hero1, DotType::Hero2, DotType::Hero3, DotType::Hero4}) {
+        const auto count = std::count_if(dotsSprite.begin(), dotsSprite.end(),
+                                         [&](const DotSprite& entry) { return entry.Type == colour; });
+        if (count != 1) {
+            engine::LogWarning("DotsBoardView::Init: " + std::to_string(count) + " pictures for dot type " +
+                               std::to_string(static_cast<int>(colour)) + "; give exactly one per colour");
+        }
+    }
 }
 
 void DotsBoardView::EmptyBoard() {

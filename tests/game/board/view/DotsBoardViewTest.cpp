@@ -300,7 +300,9 @@ TEST_F(BoardViewTest, MissingPictureIsAWarningNotACrash) {
     view->Init(container, {{DotType::Hero1, Picture("a")}, {DotType::Hero1, Picture("b")}});
     EXPECT_EQ(view->GetDotSprite(DotType::Hero1), engine::Sprite{});
     EXPECT_EQ(view->GetDotSprite(DotType::Hero2), engine::Sprite{});
-    EXPECT_TRUE(log.Contains("exactly one per colour"));
+    EXPECT_TRUE(log.Contains("2 pictures for dot type 6; give exactly one per colour"));
+    EXPECT_TRUE(log.Contains("0 pictures for dot type 9"));
+    EXPECT_TRUE(log.Contains("Init needs exactly one per colour")) << "and again when a picture is asked for";
 }
 
 } // namespace
