@@ -62,6 +62,46 @@ bool IsSafeRelative(const fs::path& p) {
     return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
 }
 
+// Assets the build renders itself (music, sound) live in the build tree, not in content/.
+fs::path GeneratedResources() {
+    if (const char* env = std::getenv("HALVANE_GENERATED_RESOURCES"); env && *env) {
+        return env;
+    }
+#ifdef HALVANE_GENERATED_RESOURCES
+    return HALVANE_GENERATED_RESOURCES;
+#else
+    return {};
+#endif
+}
+
+std::optional<fs::path> ResolveIn(const fs::path& folder, const fs::path& relative,
+                                  const std::vector<std::string>& preferredExtensions) {
+    const fs::path wanted = folder / relative;
+    std::error_code ec;
+    if (fs::is_regular_file(wanted, ec)) {
+        return wanted;
+    }
+    const fs::path name = wanted.filename();
+    std::vector<fs::path> candidates;
+    for (const auto& entry : fs::directory_iterator(wanted.parent_path(), ec)) {
+        if (entry.path().stem() == name && entry.path().has_extension() && entry.is_regular_file(ec)) {
+            candidates.push_back(entry.path());
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    for (const std::string& ext : preferredExtensions) {
+        const std::string dotted = ext.starts_with('.') ? ext : "." + ext;
+        auto it = std::find_if(candidates.begin(), candidates.end(),
+                               [&](const fs::path& c) { return c.extension() == dotted; });
+        if (it != candidates.end()) {
+            return *it;
+        }
+    }
+    return *std::min_element(candidates.begin(), candidates.end());
+}
+
 } // namespace
 
 void Resources::SetContentRoot(fs::path contentRoot) {
@@ -96,34 +136,15 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
                    "' (it must stay inside the resources)");
         return std::nullopt;
     }
-    const fs::path root = ContentRoot();
-    if (root.empty()) {
-        return std::nullopt;
-    }
-    const fs::path wanted = root / "resources" / relative;
-    std::error_code ec;
-    if (fs::is_regular_file(wanted, ec)) {
-        return wanted;
-    }
-    const fs::path name = wanted.filename();
-    std::vector<fs::path> candidates;
-    for (const auto& entry : fs::directory_iterator(wanted.parent_path(), ec)) {
-        if (entry.path().stem() == name && entry.path().has_extension() && entry.is_regular_file(ec)) {
-            candidates.push_back(entry.path());
+    if (const fs::path root = ContentRoot(); !root.empty()) {
+        if (auto found = ResolveIn(root / "resources", relative, preferredExtensions)) {
+            return found;
         }
     }
-    if (candidates.empty()) {
-        return std::nullopt;
+    if (const fs::path generated = GeneratedResources(); !generated.empty()) {
+        return ResolveIn(generated, relative, preferredExtensions);
     }
-    for (const std::string& ext : preferredExtensions) {
-        const std::string dotted = ext.starts_with('.') ? ext : "." + ext;
-        auto it = std::find_if(candidates.begin(), candidates.end(),
-                               [&](const fs::path& c) { return c.extension() == dotted; });
-        if (it != candidates.end()) {
-            return *it;
-        }
-    }
-    return *std::min_element(candidates.begin(), candidates.end());
+    return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path,

@@ -18,7 +18,9 @@ namespace engine {
 // The content root is, in this order: the one given to SetContentRoot (tests); $HALVANE_CONTENT;
 // a "content" folder holding "resources" beside the executable or up to four folders above it
 // (an install, or the build tree inside the checkout); the checkout the program was built from.
-// Paths that leave the resources folder (absolute, or with "..") are refused and logged.
+// A path not found there is looked up in the resources the build renders itself (music and
+// sound; $HALVANE_GENERATED_RESOURCES overrides where). Paths that leave the resources folder
+// (absolute, or with "..") are refused and logged.
 class Resources {
 public:
     static void SetContentRoot(std::filesystem::path contentRoot);

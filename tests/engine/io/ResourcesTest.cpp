@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -62,6 +63,21 @@ TEST_F(ResourcesTest, PathsLeavingTheResourcesAreRefused) {
         EXPECT_EQ(Found(bad), "-") << bad;
     }
     EXPECT_TRUE(log.Contains("refused"));
+}
+
+TEST_F(ResourcesTest, WhatTheBuildRendersIsFoundAfterTheContent) {
+    TempFolder generated;
+    for (const char* f : {"Audio/Pop.wav", "Heroes/corvo_dark.svg"}) {
+        const auto p = generated.path / f;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << f;
+    }
+    ::setenv("HALVANE_GENERATED_RESOURCES", generated.path.c_str(), 1);
+    auto pop = Resources::Resolve("Audio/Pop");
+    EXPECT_EQ(Found("Heroes/corvo_dark"), "Heroes/corvo_dark.png") << "the content folder wins";
+    ::unsetenv("HALVANE_GENERATED_RESOURCES");
+    ASSERT_TRUE(pop.has_value());
+    EXPECT_EQ(*pop, generated.path / "Audio/Pop.wav");
 }
 
 TEST(ResourcesRootTest, TheCheckoutsContentIsFoundWithoutAnOverride) {
