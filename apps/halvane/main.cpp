@@ -8,6 +8,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Application.h"
+#include "game/data/embedded/GameBackendServices.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
 #include "game/shell/scene/SceneLoader.h"
@@ -37,6 +38,10 @@ engine::ScriptHooks GameScriptHooks() {
     };
     hooks.swipe = [](int row, int column, engine::SwipeDirection direction) {
         return std::string("no board takes swipes on this screen");
+    };
+    hooks.gameCommand = [](const std::string& command) {
+        GameBackendServices* services = GameBackendServices::Current();
+        return services != nullptr ? services->RunScriptCommand(command) : std::string("the game scene is not built");
     };
     return hooks;
 }
