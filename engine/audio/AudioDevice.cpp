@@ -60,8 +60,11 @@ void AudioDevice::Close() {
     }
     chunks.clear();
     owners.clear();
-    if (ownsSubsystem)
+    if (ownsSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    }
     ownsSubsystem = false;
     open = false;
     tried = false;

@@ -84,6 +84,9 @@ SdlFrontEnd::~SdlFrontEnd() {
     window.reset();
     if (ownsVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last one out also lets SDL close what it opened beside the subsystems (its D-Bus link).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 Vec2 SdlFrontEnd::ToCanvas(int windowX, int windowY) const {
