@@ -6,6 +6,8 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -76,6 +78,15 @@ HttpServer::HttpServer(HttpOptions options, Metrics& metrics)
     http->set_read_timeout(this->options.readTimeoutSeconds, 0);
     http->set_write_timeout(this->options.writeTimeoutSeconds, 0);
     http->set_keep_alive_timeout(this->options.keepAliveSeconds);
+    http->set_keep_alive_max_count(this->options.keepAliveRequests);
+    // Headers and body go out as separate writes; without this each answer waits on the
+    // client's delayed ACK (about 40 ms on Linux).
+    http->set_tcp_nodelay(true);
+    http->set_socket_options([this](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listeningSocket = socket;
+    });
     http->set_error_handler(
         httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
             // Our routes write their own error bodies; only httplib's own refusals arrive empty.
@@ -136,6 +147,10 @@ int HttpServer::Start() {
     if (port <= 0) {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     }
+    // httplib listens with a backlog of 5: a burst of new connections would see dropped
+    // handshakes and one-second retries. Listening again on the bound socket only enlarges it.
+    if (listeningSocket >= 0)
+        ::listen(listeningSocket, SOMAXCONN);
     serving = std::thread([this] { http->listen_after_bind(); });
     while (!http->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

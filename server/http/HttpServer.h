@@ -34,6 +34,7 @@ struct HttpOptions {
     int readTimeoutSeconds = 5;
     int writeTimeoutSeconds = 5;
     int keepAliveSeconds = 5;
+    int keepAliveRequests = 10000; // per connection, then the client reconnects
 };
 
 struct HttpRequest {
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<httplib::Server> http;
     std::thread serving;
     int port = 0;
+    int listeningSocket = -1;
 };
 
 } // namespace server

@@ -1,0 +1,195 @@
+// bench_server_load: requests per second and p50/p99 latency of the backend over keep-alive
+// connections, for /healthz, a read function ("getGameSettings") and a write function
+// ("buyProductWithCurrency"), at 1, 16 and 64 connections, on SQLite and (when HALVANE_TEST_PG
+// names a database, e.g. under scripts/with-postgres) on PostgreSQL. Each connection is its own
+// player, so write calls contend for the database, not for one player's lock.
+//
+//   bench_server_load [--seconds 2] [--content content/server]
+
+#include "server/app/Server.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Target {
+    const char* name;
+    const char* path;
+    std::string body;
+    bool authenticated;
+    bool idempotent;
+};
+
+struct Figures {
+    double perSecond = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+    std::size_t failures = 0;
+};
+
+std::string Unique() {
+    std::random_device device;
+    return std::to_string(device()) + std::to_string(device());
+}
+
+std::vector<std::string> MakePlayers(server::Server& backend, int count) {
+    std::vector<std::string> tokens;
+    httplib::Client client("127.0.0.1", backend.port());
+    const auto run = Unique();
+    for (int i = 0; i < count; ++i) {
+        nlohmann::json login = {{"device_id", "bench-" + run + "-" + std::to_string(i)}};
+        auto answer = client.Post("/v1/auth/device", login.dump(), "application/json");
+        if (!answer || answer->status != 200) {
+            std::fprintf(stderr, "login failed\n");
+            std::exit(1);
+        }
+        const auto token = nlohmann::json::parse(answer->body)["session_token"].get<std::string>();
+        const httplib::Headers auth = {{"Authorization", "Bearer " + token}};
+        client.Post("/v1/functions/initUserInternalData", auth, R"({"args":null})", "application/json");
+        // Enough gems that no purchase of the run is refused.
+        const auto playerId = nlohmann::json::parse(answer->body)["player_id"].get<std::string>();
+        auto transaction = backend.store().BeginPlayerTransaction(playerId, 0);
+        auto state = nlohmann::json::parse(transaction->LoadState().value_or("{}"));
+        state["Currencies"]["GE"] = 1'000'000'000;
+        transaction->SaveState(state.dump(), "");
+        transaction->Commit();
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+Figures Measure(int port, const Target& target, const std::vector<std::string>& tokens, int connections,
+                double seconds) {
+    std::atomic<bool> stop{false};
+    std::vector<std::vector<double>> latencies(connections);
+    std::vector<std::size_t> failures(connections, 0);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < connections; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            client.set_read_timeout(30, 0);
+            httplib::Headers headers;
+            if (target.authenticated)
+                headers.emplace("Authorization", "Bearer " + tokens[c]);
+            const auto prefix = "k" + std::to_string(c) + "-" + Unique() + "-";
+            for (std::size_t i = 0; !stop; ++i) {
+                auto sent = headers;
+                if (target.idempotent)
+                    sent.emplace("Idempotency-Key", prefix + std::to_string(i));
+                const auto started = Clock::now();
+                auto answer = target.body.empty()
+                                  ? client.Get(target.path, sent)
+                                  : client.Post(target.path, sent, target.body, "application/json");
+                const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                if (!answer || answer->status != 200) {
+                    if (failures[c]++ == 0) {
+                        std::fprintf(stderr, "%s: %s\n", target.name,
+                                     answer ? answer->body.c_str()
+                                            : httplib::to_string(answer.error()).c_str());
+                    }
+                } else {
+                    latencies[c].push_back(ms);
+                }
+            }
+        });
+    }
+    const auto started = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    stop = true;
+    for (auto& thread : threads)
+        thread.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+
+    std::vector<double> all;
+    Figures figures;
+    for (int c = 0; c < connections; ++c) {
+        all.insert(all.end(), latencies[c].begin(), latencies[c].end());
+        figures.failures += failures[c];
+    }
+    if (all.empty())
+        return figures;
+    std::sort(all.begin(), all.end());
+    figures.perSecond = static_cast<double>(all.size()) / elapsed;
+    figures.p50Ms = all[all.size() / 2];
+    figures.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    return figures;
+}
+
+void RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
+                double seconds) {
+    server::ServerOptions options;
+    options.databaseUrl = databaseUrl;
+    options.contentDir = content;
+    options.auth.loginsPerAddress = {0, 60};
+    // Closed connections of the previous round may still hold a thread for a moment.
+    options.http.threads = 160;
+    options.store.maxConnections = 32;
+    server::Server backend(options);
+    backend.Start();
+    const auto tokens = MakePlayers(backend, 64);
+
+    const std::vector<Target> targets = {
+        {"/healthz", "/healthz", "", false, false},
+        {"getGameSettings", "/v1/functions/getGameSettings", R"({"args":{"Language":"EN"}})", true, false},
+        {"buyProductWithCurrency", "/v1/functions/buyProductWithCurrency",
+         R"({"args":{"ProductId":"coin1"}})", true, true},
+    };
+    for (const auto& target : targets) {
+        for (int connections : {1, 16, 64}) {
+            const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
+            std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
+                        connections, figures.perSecond, figures.p50Ms, figures.p99Ms, figures.failures);
+            std::fflush(stdout);
+        }
+    }
+    backend.Stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 2;
+    std::string content = std::string(HALVANE_SOURCE_DIR) + "/content/server";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--seconds")
+            seconds = std::atof(argv[i + 1]);
+        if (flag == "--content")
+            content = argv[i + 1];
+    }
+    spdlog::set_level(spdlog::level::warn);
+    std::printf("| backend    | call                   | connections |  request/s |  p50 ms  |  p99 ms  | "
+                "failures |\n");
+    std::printf("|------------|------------------------|-------------|------------|----------|----------|----"
+                "------|\n");
+
+    const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
+    std::filesystem::create_directories(folder);
+    RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds);
+    std::filesystem::remove_all(folder);
+
+    const char* pg = std::getenv("HALVANE_TEST_PG");
+    if (pg && *pg) {
+        RunBackend("PostgreSQL", pg, content, seconds);
+    } else {
+        std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
+    }
+    return 0;
+}
