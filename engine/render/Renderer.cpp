@@ -28,11 +28,20 @@ Vec2 Rotated(Vec2 p, Vec2 centre, float cosA, float sinA) {
     return {centre.x + d.x * cosA - d.y * sinA, centre.y + d.x * sinA + d.y * cosA};
 }
 
+std::vector<TextRun> Runs(const std::string& text, const TextStyle& style) {
+    if (style.richText)
+        return ParseRichText(text);
+    TextRun plain;
+    plain.text = text;
+    return {plain};
+}
+
 std::string TextKey(const std::string& text, const TextStyle& s) {
     std::string key = text;
     key += '\x1f' + s.family + '\x1f' + std::to_string(s.size) + '\x1f' + std::to_string(s.maxWidth) +
-           '\x1f' + std::to_string(s.lineSpacing) + '\x1f' + std::to_string(int(s.align)) + '\x1f' +
-           std::to_string(s.color.r) + ',' + std::to_string(s.color.g) + ',' + std::to_string(s.color.b);
+           '\x1f' + std::to_string(s.lineSpacing) + '\x1f' + (s.richText ? 'r' : 'p') + '\x1f' +
+           std::to_string(int(s.align)) + '\x1f' + std::to_string(s.color.r) + ',' +
+           std::to_string(s.color.g) + ',' + std::to_string(s.color.b);
     return key;
 }
 
@@ -200,7 +209,7 @@ Renderer::CachedText* Renderer::FindText(const std::string& richText, const Text
     std::string key = TextKey(richText, style);
     auto it = texts.find(key);
     if (it == texts.end()) {
-        TextLayout layout = TextLayout::Build(ParseRichText(richText), style, fonts);
+        TextLayout layout = TextLayout::Build(Runs(richText, style), style, fonts);
         CachedText entry;
         entry.size = {layout.width, layout.height};
         if (SurfacePtr surface = layout.Render()) {
@@ -220,7 +229,7 @@ Vec2 Renderer::MeasureText(const std::string& richText, const TextStyle& style) 
     auto it = texts.find(TextKey(richText, style));
     if (it != texts.end())
         return it->second.size;
-    TextLayout layout = TextLayout::Build(ParseRichText(richText), style, fonts);
+    TextLayout layout = TextLayout::Build(Runs(richText, style), style, fonts);
     return {layout.width, layout.height};
 }
 

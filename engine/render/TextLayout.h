@@ -18,6 +18,7 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     float maxWidth = 0; // wrap at this width in canvas units; 0 or less: lines break only at '\n'
     float lineSpacing = 1.0f;
+    bool richText = true; // false: tags are shown as typed, not read
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -3,31 +3,9 @@
 #include "engine/render/RichText.h"
 
 namespace engine {
-namespace {
-
-// Characters that would open a tag are swapped for look-alikes the parser leaves alone: a
-// label with rich text off shows the text exactly.
-std::string EscapeTags(const std::string& text) {
-    if (text.find('<') == std::string::npos)
-        return text;
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "\xE2\x80\xB9"; // U+2039, never a tag
-        else
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 std::string Label::plainText() const {
     return richText ? StripRichText(text) : text;
-}
-
-std::string Label::Source() const {
-    return richText ? text : EscapeTags(text);
 }
 
 TextStyle Label::StyleFor(float size, float width) const {
@@ -38,20 +16,20 @@ TextStyle Label::StyleFor(float size, float width) const {
     style.align = alignment;
     style.maxWidth = wordWrap ? width : 0;
     style.lineSpacing = lineSpacing;
+    style.richText = richText;
     return style;
 }
 
 Vec2 Label::PreferredSize(Renderer& renderer, float width) const {
-    return renderer.MeasureText(Source(), StyleFor(fontSize, width));
+    return renderer.MeasureText(text, StyleFor(fontSize, width));
 }
 
 float Label::FittedSize(Renderer& renderer, Vec2 box) {
     if (fittedFor == text && fittedBox == box && fittedBase == fontSize)
         return fittedSize;
-    std::string source = Source();
     float size = fontSize;
     while (size > minFontSize) {
-        Vec2 need = renderer.MeasureText(source, StyleFor(size, box.x));
+        Vec2 need = renderer.MeasureText(text, StyleFor(size, box.x));
         if (need.y <= box.y && need.x <= box.x)
             break;
         size = std::max(minFontSize, size - std::max(1.0f, size * 0.08f));
@@ -76,7 +54,7 @@ void Label::Draw(Renderer& renderer, const DrawArgs& args) {
     // state and animation tints are multiplied over the whole text.
     TextStyle style = StyleFor(size, box.x);
     Color tint = args.tint.Multiplied(animationTint);
-    renderer.DrawText(Source(), style, args.rect, verticalAlignment, args.rotation, args.scale, tint);
+    renderer.DrawText(text, style, args.rect, verticalAlignment, args.rotation, args.scale, tint);
 }
 
 } // namespace engine

@@ -39,7 +39,6 @@ public:
 
 private:
     TextStyle StyleFor(float size, float width) const;
-    std::string Source() const;
     float FittedSize(Renderer& renderer, Vec2 box);
 
     // Auto-size is worked out once per text and box, not every frame.

@@ -41,14 +41,6 @@ std::string Clean(const std::string& s, std::size_t limit) {
     return out;
 }
 
-// A caret is not a tag, but the text around it could hold "<b>"-like input; shown as typed.
-std::string Literal(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        out += c == '<' ? std::string("\xE2\x80\xB9") : std::string(1, c);
-    return out;
-}
-
 } // namespace
 
 void TextInput::SetText(const std::string& text) {
@@ -86,8 +78,12 @@ void TextInput::Backspace() {
 }
 
 void TextInput::Update() {
-    if (textComponent)
-        textComponent->text = Literal(displayText());
+    if (textComponent) {
+        // The label holds exactly what was typed (what reads it gets the value) and shows it
+        // without reading tags into it.
+        textComponent->richText = false;
+        textComponent->text = displayText();
+    }
     if (placeholderComponent) {
         placeholderComponent->text = placeholder;
         if (Object* o = placeholderComponent->object(); o && o->activeSelf() != value.empty())
@@ -106,9 +102,11 @@ void TextInput::Draw(Renderer& renderer, const DrawArgs& args) {
     style.family = fontFamily;
     style.size = fontSize;
     style.align = TextAlign::Left;
+    // What the player typed is shown as typed, tags and all.
+    style.richText = false;
     Rect inner{r.x, r.y, std::max(0.0f, r.width - 2 * padding * args.scale.x), r.height};
     bool showPlaceholder = value.empty();
-    std::string shown = showPlaceholder ? Literal(placeholder) : Literal(displayText());
+    std::string shown = showPlaceholder ? placeholder : displayText();
     style.color = showPlaceholder ? placeholderColor : textColor;
     // A text longer than the field shows its end, where the typing happens.
     Vec2 size = renderer.MeasureText(shown, style);

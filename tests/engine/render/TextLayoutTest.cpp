@@ -63,6 +63,16 @@ TEST_F(TextLayoutTest, CentredLinesShareTheBox) {
     EXPECT_NEAR(shortLine.x + shortLine.width / 2, layout.width / 2, 1);
 }
 
+TEST_F(TextLayoutTest, PlainTextShowsTagsAsTyped) {
+    engine::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ok());
+    engine::Renderer& renderer = *canvas.renderer2D();
+    TextStyle rich, plain;
+    plain.richText = false;
+    EXPECT_GT(renderer.MeasureText("<b>Hi</b>", plain).x, renderer.MeasureText("Hi", plain).x * 3);
+    EXPECT_LT(renderer.MeasureText("<b>Hi</b>", rich).x, renderer.MeasureText("Hi", plain).x * 1.5f);
+}
+
 TEST(FontCache, UnknownFamilyFallsBackToBody) {
     engine::FontCache fonts;
     auto body = fonts.Get(engine::FontCache::BODY, false, false, 30);

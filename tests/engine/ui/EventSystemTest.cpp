@@ -303,4 +303,17 @@ TEST_F(EventSystemTest, TextInputTakesTypingWhileFocused) {
     EXPECT_EQ(input->displayText(), "****");
 }
 
+TEST_F(EventSystemTest, ATextInputsLabelHoldsExactlyWhatWasTyped) {
+    engine::Object* o = world.CreateObject("inputName");
+    engine::SetSize(o, {600, 100});
+    auto* input = o->AddComponent<engine::TextInput>();
+    engine::Object* shown = o->CreateChild("txInsertedData");
+    auto* label = shown->AddComponent<engine::Label>();
+    input->textComponent = label;
+    input->SetText("<b>Ann</b> & <i>");
+    Frame();
+    EXPECT_EQ(label->text, "<b>Ann</b> & <i>");
+    EXPECT_EQ(label->plainText(), "<b>Ann</b> & <i>");
+}
+
 } // namespace
