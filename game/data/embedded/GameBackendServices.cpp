@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "game/data/backend/DeviceInfo.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
+#include "game/data/records/BaseEnums.h"
 #include "game/shell/services/ApplicationSettings.h"
 
 namespace {
@@ -20,7 +21,8 @@ GameBackendServices* GameBackendServices::AddTo(engine::Object* host, const std:
 }
 
 GameBackendServices::GameBackendServices(const std::string& serverUrl, PlayerPrefsManager& playerPrefsManager,
-                                         const EmbeddedBackend::Options& embeddedOptions) {
+                                         const EmbeddedBackend::Options& embeddedOptions)
+    : playerPrefsManager(playerPrefsManager) {
     if (serverUrl.empty()) {
         embedded = EmbeddedBackend::Start(embeddedOptions);
         url = embedded ? embedded->url() : NO_BACKEND;
@@ -51,8 +53,15 @@ GameBackendServices::~GameBackendServices() {
 }
 
 std::string GameBackendServices::RunScriptCommand(const std::string& command) {
+    if (command == "forget-login") {
+        for (std::string_view key : {BaseEnums::GameSettings::HasLoggedIn, BaseEnums::User::Email,
+                                     BaseEnums::User::Password, BaseEnums::User::AppleTokenId}) {
+            playerPrefsManager.DeleteKey(key);
+        }
+        return {};
+    }
     if (command != "backend stop" && command != "backend start") {
-        return "unknown game command '" + command + "' (known: backend stop, backend start)";
+        return "unknown game command '" + command + "' (known: backend stop, backend start, forget-login)";
     }
     if (!embedded) {
         return "no embedded backend to " + command.substr(8) + " (the game plays against " + url + ")";

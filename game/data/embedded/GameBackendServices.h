@@ -43,8 +43,10 @@ public:
     EmbeddedBackend* embeddedBackend() { return embedded.get(); }
     const std::string& backendUrl() const { return url; }
 
-    // Automation commands of the game ("backend stop", "backend start") for scripts that take the
-    // embedded backend away and bring it back on the same port. Answers empty when done, else why not.
+    // Automation commands of the game, for scripts: "backend stop" and "backend start" take the
+    // embedded backend away and bring it back on the same port; "forget-login" removes the stored
+    // login (as on a new device, while the accounts stay on the backend). Answers empty when done,
+    // else why not.
     std::string RunScriptCommand(const std::string& command);
 
     // The one instance of the game scene, for the automation hooks; nullptr before it exists.
@@ -53,6 +55,7 @@ public:
 private:
     static inline GameBackendServices* current = nullptr;
 
+    PlayerPrefsManager& playerPrefsManager;
     std::unique_ptr<EmbeddedBackend> embedded;
     std::string url;
     std::unique_ptr<Halvane::HttpBackendTransport> transport;

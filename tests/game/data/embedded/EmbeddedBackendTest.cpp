@@ -132,6 +132,20 @@ TEST_F(EmbeddedBackendTest, TheBackendTakenAwayFailsAsAConnectionErrorAndComesBa
     EXPECT_NE(services->RunScriptCommand("backend reboot"), "");
 }
 
+TEST_F(EmbeddedBackendTest, ForgettingTheLoginRemovesTheStoredCredentialsOnly) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, Options());
+    prefs.SetBool("HasLoggedIn", true);
+    prefs.SetString("Email", "ada@example.org");
+    prefs.SetString("Password", "s3cret!");
+    prefs.SetString("TeamMember1", "corvo");
+    EXPECT_EQ(services->RunScriptCommand("forget-login"), "");
+    for (const char* key : {"HasLoggedIn", "Email", "Password"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    }
+    EXPECT_EQ(prefs.GetString("TeamMember1"), "corvo");
+}
+
 TEST_F(EmbeddedBackendTest, ContentThatCannotLoadLeavesTheGameWithoutABackend) {
     PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
     auto options = Options();
