@@ -1,0 +1,34 @@
+#pragma once
+// Small builders the battle screen's parts share: rounded panels, game buttons with a pressed-in
+// lip and an outlined caption, and circular picture frames.
+
+#include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+} // namespace engine
+
+class OutlinedLabel;
+
+namespace BattleWidgets {
+
+engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Color color,
+                        float radius = 0);
+// A button named `name` with its caption in the child "lbl" + the part after "btn", as every view.
+engine::Button* AddButton(engine::Object* parent, const std::string& name, const std::string& caption,
+                          engine::Color color, engine::Vec2 size, float fontSize = 50);
+// The caption AddButton made.
+OutlinedLabel* CaptionOf(engine::Button* button);
+// A round frame with a picture inside; answers the picture.
+engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter, engine::Color ring);
+// A framed dialog box with a coloured title ribbon; answers the box. The title label is "lblTitle".
+engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon, OutlinedLabel** title);
+// Moves an object's centre.
+void Place(engine::Object* object, engine::Vec2 position);
+
+} // namespace BattleWidgets

@@ -1,0 +1,72 @@
+#include "game/battle/screen/GameHeroStatPrefab.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/art/BattleEffects.h"
+#include "game/art/OutlinedLabel.h"
+#include "game/battle/screen/BattleTheme.h"
+#include "game/battle/screen/BattleWidgets.h"
+
+GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std::string& name, engine::Color fill) {
+    using BattleTheme::HP_BAR_SIZE;
+    engine::Object* root = parent->CreateChild(name);
+    engine::SetSize(root, {HP_BAR_SIZE.x + 60, HP_BAR_SIZE.y + 30});
+    auto* stat = root->AddComponent<GameHeroStatPrefab>();
+    stat->fillColor = fill;
+    const float radius = HP_BAR_SIZE.y / 2;
+    engine::Image* edge = BattleWidgets::AddPanel(root, "edge", {HP_BAR_SIZE.x + 8, HP_BAR_SIZE.y + 8},
+                                                  BattleTheme::DIALOG_EDGE, radius + 4);
+    BattleWidgets::Place(edge->object(), {14, 0});
+    stat->imgHpBarBg = BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
+    stat->imgHpBarFg = BattleWidgets::AddPanel(edge->object(), "imgHpBarFg", HP_BAR_SIZE, fill, radius);
+    stat->imgHpBarFg->fillMethod = engine::FillMethod::Horizontal;
+    engine::Image* shine = BattleWidgets::AddPanel(stat->imgHpBarFg->object(), "shine",
+                                                   {HP_BAR_SIZE.x - 16, HP_BAR_SIZE.y * 0.3f},
+                                                   engine::Color::Rgb(0xFFFFFF, 0x50), HP_BAR_SIZE.y * 0.15f);
+    BattleWidgets::Place(shine->object(), {0, HP_BAR_SIZE.y * 0.2f});
+    // The slider keeps the value; it is neither drawn nor pressed.
+    engine::Object* sliderObject = root->CreateChild("sliderHpBar");
+    stat->sliderHpBar = sliderObject->AddComponent<engine::Slider>();
+    stat->sliderHpBar->interactable = false;
+    stat->sliderHpBar->trackColor = stat->sliderHpBar->fillColor = stat->sliderHpBar->handleColor =
+        engine::Color::Clear();
+    stat->sliderHpBar->SetValueWithoutNotify(1.0f);
+    engine::Image* badge = BattleWidgets::AddPanel(root, "levelBadge", {HP_BAR_SIZE.y + 34, HP_BAR_SIZE.y + 34},
+                                                   BattleTheme::LEVEL_BADGE, (HP_BAR_SIZE.y + 34) / 2);
+    BattleWidgets::Place(badge->object(), {-HP_BAR_SIZE.x / 2 - 8, 0});
+    OutlinedLabel* level = BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 30,
+                                                           {HP_BAR_SIZE.y + 60, HP_BAR_SIZE.y + 20});
+    level->color = BattleTheme::LEVEL_TEXT;
+    level->outlineWidth = 0;
+    level->shadowOffset = {0, 0};
+    stat->lblHeroLevel = level;
+    stat->Sync();
+    return stat;
+}
+
+void GameHeroStatPrefab::SetValue(float percentage) {
+    if (sliderHpBar != nullptr) {
+        sliderHpBar->SetValue(percentage);
+    }
+    Sync();
+}
+
+float GameHeroStatPrefab::Value() const { return sliderHpBar != nullptr ? sliderHpBar->value() : 0.0f; }
+
+void GameHeroStatPrefab::SetLevel(const std::string& text) {
+    if (lblHeroLevel != nullptr) {
+        lblHeroLevel->SetText(text);
+    }
+}
+
+void GameHeroStatPrefab::Sync() {
+    if (imgHpBarFg == nullptr) {
+        return;
+    }
+    const float value = Value();
+    imgHpBarFg->fillAmount = value;
+    // A nearly beaten fighter's bar warns in amber whatever its side.
+    imgHpBarFg->color = value < 0.3f ? engine::Color::Rgb(0xFFB020) : fillColor;
+}

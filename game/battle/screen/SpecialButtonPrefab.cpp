@@ -1,0 +1,72 @@
+#include "game/battle/screen/SpecialButtonPrefab.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/ArtPictures.h"
+#include "game/art/BattleEffects.h"
+#include "game/art/OutlinedLabel.h"
+#include "game/art/TimedEffect.h"
+#include "game/battle/screen/BattleTheme.h"
+#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/utils/UtilsUserInterface.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr engine::Vec2 SIZE{196, 118};
+
+engine::Image* AddFace(engine::Object* parent, const std::string& name, engine::Color color,
+                       engine::Color edge, const std::string& icon, engine::Color iconTint) {
+    engine::Image* face = BattleWidgets::AddPanel(parent, name, SIZE, edge, 34);
+    engine::Image* top = BattleWidgets::AddPanel(face->object(), "top", {SIZE.x - 8, SIZE.y - 12}, color, 30);
+    BattleWidgets::Place(top->object(), {0, 4});
+    engine::Image* picture = BattleEffects::AddPicture(top->object(), "icon", icon, {74, 74});
+    picture->color = iconTint;
+    BattleWidgets::Place(picture->object(), {-34, 4});
+    return face;
+}
+
+} // namespace
+
+SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const std::string& buttonName,
+                                                 const std::string& icon, float price) {
+    engine::Object* root = parent->CreateChild(buttonName);
+    engine::SetSize(root, SIZE);
+    auto* prefab = root->AddComponent<SpecialButtonPrefab>();
+    prefab->price = price;
+    prefab->imgGlow = BattleEffects::AddPicture(root, "imgGlow", ArtPictures::GLOW_STAR, {250, 250});
+    prefab->imgGlow->color = BattleTheme::GLOW;
+    auto* pulse = prefab->imgGlow->object()->AddComponent<TimedEffect>();
+    pulse->loop = true;
+    pulse->duration = 1.2f;
+    pulse->scaleKeys = {0.9f, 1.12f, 0.9f};
+    pulse->peakAt = 0.5f;
+    pulse->spin = 30;
+    prefab->btnSpecialAttack = root->AddComponent<engine::Button>();
+    prefab->imgInactive = AddFace(root, "imgInactive", BattleTheme::SPECIAL_INACTIVE, engine::Color::Rgb(0x2C2F4C),
+                                  icon, engine::Color::Rgb(0xFFFFFF, 0x70));
+    prefab->imgActive = AddFace(root, "imgActive", BattleTheme::SPECIAL_ACTIVE, engine::Color::Rgb(0xB8610A), icon,
+                                engine::Color::White());
+    // The price in mana as a percentage, on both faces.
+    for (engine::Image* face : {prefab->imgInactive, prefab->imgActive}) {
+        OutlinedLabel* cost = BattleEffects::AddOutlinedLabel(
+            face->object(), "lblPrice", std::to_string(static_cast<int>(std::lround(price * 100))) + "%", 36,
+            {96, 56});
+        BattleWidgets::Place(cost->object(), {44, 4});
+    }
+    prefab->ShowActive(false);
+    return prefab;
+}
+
+void SpecialButtonPrefab::ShowActive(bool active) {
+    Halvane::Utils::UserInterface::Show(imgActive, active);
+    Halvane::Utils::UserInterface::Show(imgGlow, active);
+    Halvane::Utils::UserInterface::Show(imgInactive, !active);
+}
+
+bool SpecialButtonPrefab::IsShownActive() const {
+    return imgActive != nullptr && imgActive->object()->activeSelf();
+}

@@ -1,0 +1,63 @@
+#include "game/battle/screen/UIGameLostModal.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/ArtPictures.h"
+#include "game/art/BattleEffects.h"
+#include "game/art/OutlinedLabel.h"
+#include "game/battle/screen/BattleTheme.h"
+#include "game/battle/screen/BattleWidgets.h"
+#include "game/battle/screen/ModalButtonsGuard.h"
+#include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/utils/UtilsUserInterface.h"
+#include "game/text/Global.h"
+
+UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
+    engine::Object* root = parent->CreateChild("UIGameLostModal");
+    auto* modal = root->AddComponent<UIGameLostModal>();
+    ViewBuilder::FillWith(root, engine::Color::Rgb(0x14020A, 0xC8));
+    OutlinedLabel* title = nullptr;
+    engine::Object* box = BattleWidgets::AddDialog(root, {880, 1060}, BattleTheme::DEFEAT, &title);
+    modal->lblTitle = title;
+    engine::Image* skull = BattleEffects::AddPicture(box, "imgDefeat", ArtPictures::SKULL, {190, 190});
+    BattleWidgets::Place(skull->object(), {0, 310});
+    OutlinedLabel* description = BattleEffects::AddOutlinedLabel(box, "lblDescription", "", 44, {740, 170});
+    description->wordWrap = true;
+    description->fontFamily = engine::FontCache::BODY;
+    BattleWidgets::Place(description->object(), {0, 120});
+    modal->lblDescription = description;
+    OutlinedLabel* question = BattleEffects::AddOutlinedLabel(box, "lblContinue", "", 52, {740, 80});
+    question->color = BattleTheme::GOLD_TEXT;
+    BattleWidgets::Place(question->object(), {0, -20});
+    modal->lblContinue = question;
+    modal->btnContinueAd =
+        BattleWidgets::AddButton(box, "btnContinueAd", "", BattleTheme::BUTTON_GREEN, {700, 150}, 46);
+    BattleWidgets::Place(modal->btnContinueAd->object(), {0, -150});
+    modal->lblContinueAd = BattleWidgets::CaptionOf(modal->btnContinueAd);
+    BattleWidgets::Place(modal->lblContinueAd->object(), {40, 4});
+    engine::Image* video = BattleEffects::AddPicture(modal->btnContinueAd->object(), "imgAd", ArtPictures::HEART, {80, 80});
+    BattleWidgets::Place(video->object(), {-290, 4});
+    modal->btnHome = BattleWidgets::AddButton(box, "btnHome", "", BattleTheme::BUTTON_BLUE, {460, 130}, 50);
+    BattleWidgets::Place(modal->btnHome->object(), {0, -350});
+    modal->lblHome = BattleWidgets::CaptionOf(modal->btnHome);
+    root->SetActive(false);
+    return modal;
+}
+
+void UIGameLostModal::Show(bool canGetExtraLife) {
+    using namespace Halvane::Utils::UserInterface;
+    const GameStrings& texts = Global::ApplicationStrings.Game;
+    SetText(lblTitle, texts.Defeat);
+    SetText(lblDescription, texts.GameLostDescription);
+    SetText(lblContinue, texts.ContinueQuestion);
+    Halvane::Utils::UserInterface::Show(lblContinue, canGetExtraLife);
+    Halvane::Utils::UserInterface::Show(btnContinueAd, canGetExtraLife);
+    Halvane::Utils::UserInterface::Show(lblContinueAd, canGetExtraLife);
+    SetText(lblContinueAd, texts.ContinueAd);
+    SetText(lblHome, texts.GameLostHome);
+    Halvane::Utils::UserInterface::Show(btnHome, true);
+    Halvane::Utils::UserInterface::Show(object(), true);
+    ModalButtonsGuard::DisableForAMoment(this, {btnContinueAd, btnHome});
+}
+
+void UIGameLostModal::Hide() { Halvane::Utils::UserInterface::Show(object(), false); }
