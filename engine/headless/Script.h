@@ -11,7 +11,19 @@ enum class SwipeDirection { Up, Down, Left, Right };
 
 // One line of a UI automation script, checked when the file is read.
 struct ScriptCommand {
-    enum class Kind { Wait, WaitFor, WaitState, Tap, Swipe, Key, ExpectState, ExpectText, Screenshot, Type, Game };
+    enum class Kind {
+        Wait,
+        WaitFor,
+        WaitState,
+        Tap,
+        Swipe,
+        Key,
+        ExpectState,
+        ExpectText,
+        Screenshot,
+        Type,
+        Game
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source; // the line as written, for messages

@@ -99,6 +99,28 @@ bool ScriptRunner::Step(FrontEnd& frontEnd) {
     return false;
 }
 
+// Press on the dot, move there in SWIPE_MOVES steps, release: one frame each.
+ScriptRunner::Progress ScriptRunner::Swipe(const ScriptCommand& command, FrontEnd& frontEnd) {
+    constexpr int SWIPE_MOVES = 3;
+    if (phase == 0) {
+        gesture = hooks.swipeGesture(command.row, command.column, command.direction);
+        if (!gesture.error.empty()) {
+            Fail(command, "the swipe " + std::string(DirectionName(command.direction)) +
+                              " was not taken: " + gesture.error);
+            return Progress::Done;
+        }
+        frontEnd.InjectPointerDown(gesture.from);
+    } else if (phase <= SWIPE_MOVES) {
+        float t = float(phase) / SWIPE_MOVES;
+        frontEnd.InjectPointerMove(gesture.from + (gesture.to - gesture.from) * t);
+    } else {
+        frontEnd.InjectPointerUp(gesture.to);
+        return Progress::DoneAfterFrame;
+    }
+    ++phase;
+    return Progress::NeedsFrame;
+}
+
 int ScriptRunner::exitCode() const {
     if (failed())
         return 1;
@@ -210,7 +232,7 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
 
     case Kind::Tap: {
         if (phase == 1) {
-            frontEnd.InjectPointerUp({tapX, tapY});
+            frontEnd.InjectPointerUp(tapAt);
             return Progress::DoneAfterFrame;
         }
         Object* target = nullptr;
@@ -221,21 +243,22 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
         }
         Canvas::Layout(frontEnd.world().root());
         Rect r = Canvas::WorldRect(*target);
-        tapX = r.x;
-        tapY = r.y;
+        tapAt = {r.x, r.y};
         // Like a finger: the press goes to whatever is on top there, and the script says so.
-        Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), {tapX, tapY});
+        Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), tapAt);
         if (!taker || taker->object() != target) {
             std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
             LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
                        target->Path() + " goes to " + other + ", which lies over it");
         }
-        frontEnd.InjectPointerDown({tapX, tapY});
+        frontEnd.InjectPointerDown(tapAt);
         phase = 1;
         return Progress::NeedsFrame;
     }
 
     case Kind::Swipe: {
+        if (hooks.swipeGesture)
+            return Swipe(command, frontEnd);
         if (!hooks.swipe) {
             Fail(command, "this program gives the script no board to swipe on");
             return Progress::Done;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/headless/Script.h"
+#include "engine/render/Geometry.h"
 
 #include <chrono>
 #include <functional>
@@ -10,6 +11,14 @@ namespace engine {
 
 class FrontEnd;
 class Object;
+
+// A finger's way across the board: from a dot's centre toward its neighbour, in canvas units.
+// An empty `error` means the board has that dot.
+struct SwipeGesture {
+    Vec2 from;
+    Vec2 to;
+    std::string error;
+};
 
 // What only the game knows, handed to the runner by the game's main().
 struct ScriptHooks {
@@ -21,6 +30,10 @@ struct ScriptHooks {
     // Runs a command of the game's own ("backend stop"); answers empty when done, otherwise what
     // went wrong.
     std::function<std::string(const std::string& command)> gameCommand;
+    // Preferred over `swipe` when given: where the dot at (row, column) is and where the finger
+    // goes; the runner then plays the finger itself (press, a few moves, release, one per frame),
+    // so the board's own pointer handling runs.
+    std::function<SwipeGesture(int row, int column, SwipeDirection direction)> swipeGesture;
 };
 
 struct ScriptOptions {
@@ -37,7 +50,8 @@ struct ScriptOptions {
 //   wait-state STATE [TIMEOUT] until the current state is STATE
 //   tap PATH                  press and release at the centre of an active, enabled, interactable
 //                             button, like a finger (whatever lies on top there takes the press)
-//   swipe ROW COL DIR         the board's swipe from that dot, DIR up/down/left/right
+//   swipe ROW COL DIR         the board's swipe from that dot, DIR up/down/left/right (played as
+//                             a finger when the game gives swipeGesture)
 //   key escape                the back key
 //   expect-state STATE        the current state is STATE
 //   expect-text PATH TEXT     the label shows TEXT (rest of the line, without rich-text tags;
@@ -77,6 +91,7 @@ private:
     // DoneAfterFrame: the line is over, but what it injected needs a frame before the next line.
     enum class Progress { Done, NeedsFrame, DoneAfterFrame };
     Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Swipe(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitUntil(const ScriptCommand& command, bool satisfied, const std::string& seen);
     bool TimedOut(float limit) const;
     void Fail(const ScriptCommand& command, const std::string& what);
@@ -90,12 +105,13 @@ private:
     ScriptOptions options;
     std::string failure;
     std::size_t next = 0;
-    // The line in progress: when it started, and for a tap whether it pressed yet and where.
+    // The line in progress: when it started, its step (a tap's press, a swipe's moves) and where.
     bool started = false;
     double startFrameTime = 0;
     std::chrono::steady_clock::time_point startWall;
     int phase = 0;
-    float tapX = 0, tapY = 0;
+    Vec2 tapAt;
+    SwipeGesture gesture;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"OtherKey", "key enter", "the only key is escape", 0},
         FailingCase{"TypeIntoALabel", "type lblCount 12", "UIHomePanel/lblCount is not a text input", 0},
         FailingCase{"TypeWithoutText", "type lblCount", "type takes the input's path and the text", 0},
-        FailingCase{"GameRefusesCommand", "game backend explode", ":1: game backend explode: no such thing", 0}),
+        FailingCase{"GameRefusesCommand", "game backend explode", ":1: game backend explode: no such thing",
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRunnerTest, TypeFillsATextInputAndGameLinesReachTheGamesHook) {
@@ -233,6 +235,42 @@ TEST_F(ScriptRunnerTest, TheProgramQuittingWithLinesLeftFailsButAQuitOnTheLastLi
     engine::Application::Reset();
     engine::ScriptRunner last = Run("expect-state Home\ntap btnPlus\n");
     EXPECT_EQ(last.exitCode(), 0) << last.error();
+}
+
+// Notes the finger as a board would see it.
+class FingerLog : public engine::ComponentBase<FingerLog> {
+public:
+    std::vector<std::string> seen;
+    void Update() override {
+        auto at = [](Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
+        if (engine::Input::pointerDownThisFrame())
+            seen.push_back("down " + at(engine::Input::pointerDownPosition()));
+        else if (engine::Input::pointerUpThisFrame())
+            seen.push_back("up " + at(engine::Input::pointerUpPosition()));
+        else if (engine::Input::pointerHeld())
+            seen.push_back("held " + at(engine::Input::pointerPosition()));
+    }
+};
+
+TEST_F(ScriptRunnerTest, ASwipeGestureIsPlayedAsAFingerFromTheDotToItsNeighbour) {
+    auto* finger = world.CreateObject("Board")->AddComponent<FingerLog>();
+    hooks.swipeGesture = [](int row, int column, engine::SwipeDirection d) {
+        engine::SwipeGesture g;
+        if (row > 7) {
+            g.error = "no dot at row " + std::to_string(row);
+            return g;
+        }
+        g.from = {float(column * 100), float(row * 100)};
+        g.to = g.from + Vec2{d == engine::SwipeDirection::Right ? 90.0f : -90.0f, 0};
+        return g;
+    };
+    engine::ScriptRunner script = Run("swipe 3 4 right\nswipe 9 0 left\n");
+    EXPECT_NE(script.error().find(":2: swipe 9 0 left: the swipe left was not taken: no dot at row 9"),
+              std::string::npos)
+        << script.error();
+    EXPECT_EQ(finger->seen, (std::vector<std::string>{"down 400,300", "held 430,300", "held 460,300",
+                                                      "held 490,300", "up 490,300"}));
+    EXPECT_TRUE(swipes.empty()); // the plain hook is not used when the gesture is given
 }
 
 TEST_F(ScriptRunnerTest, AnUnreadableFileFailsAtOnce) {
