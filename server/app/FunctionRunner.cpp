@@ -97,8 +97,9 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
     const auto text = transaction.LoadState();
     nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : NewPlayerState(content);
     // A document that no longer parses is kept as it is for an operator to look at, never overwritten.
-    if (state.is_discarded() || !state.is_object())
+    if (state.is_discarded() || !state.is_object()) {
         throw std::runtime_error("a player's state document is corrupt");
+    }
     const nlohmann::json before = state;
 
     std::vector<LedgerEntry> ledger;
@@ -118,21 +119,25 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
         return InvalidField(invalid.field, invalid.what());
     }
 
-    nlohmann::json answer;
     if (result.error) {
-        // The function refused: nothing it may have changed is kept, only the answer (for replays).
+        // The function refused: nothing it may have changed is kept.
         outcome = "refused";
-        answer = {{"result", nullptr},
-                  {"error", {{"name", result.error->name}, {"message", result.error->message}}}};
-    } else {
-        outcome = "ok";
-        answer = {{"result", result.result}};
-        if (!text || state != before)
-            transaction.SaveState(Dump(state), EquippedPortrait(state));
-        transaction.AppendLedger(ledger, call.function, key);
+        transaction.Commit();
+        return nlohmann::json{{"result", nullptr},
+                              {"error", {{"name", result.error->name}, {"message", result.error->message}}}};
     }
-    if (call.idempotencyKey)
-        transaction.SaveAnswer(key, call.function, Dump(answer));
+    outcome = "ok";
+    nlohmann::json answer = {{"result", result.result}};
+    // Only a call that changed something keeps its answer for replays. Running a call that changed
+    // nothing again can grant nothing either, and the large answers of the loading reads would
+    // otherwise pile up in the idempotency table on every start of the game.
+    const bool changed = !text || state != before || !ledger.empty();
+    if (changed) {
+        transaction.SaveState(Dump(state), EquippedPortrait(state));
+        transaction.AppendLedger(ledger, call.function, key);
+        if (call.idempotencyKey)
+            transaction.SaveAnswer(key, call.function, Dump(answer));
+    }
     transaction.Commit();
     return answer;
 }

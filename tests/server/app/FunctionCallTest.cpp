@@ -166,12 +166,14 @@ TEST_P(FunctionCallTest, UnknownFunctionsAndMetrics) {
         EXPECT_EQ(answer.status, 404) << name;
         EXPECT_EQ(answer.body.value("code", 0), 2003) << name;
     }
-    server->Call("getShopCatalog", nullptr, token);
+    // A call that changes nothing keeps no answer: its key's second use runs it again.
+    server->Call("getShopCatalog", nullptr, token, {{"Idempotency-Key", "read-1"}});
+    server->Call("getShopCatalog", nullptr, token, {{"Idempotency-Key", "read-1"}});
     auto metrics = server->Get("/metrics");
     ASSERT_EQ(metrics.status, 200);
-    for (const char* line : {R"(halvane_function_calls_total{function="getShopCatalog",outcome="ok"} 1)",
+    for (const char* line : {R"(halvane_function_calls_total{function="getShopCatalog",outcome="ok"} 2)",
                              R"(halvane_http_requests_total{route="/v1/functions",status="404"} 3)",
-                             R"(halvane_function_duration_seconds_count{function="getShopCatalog"} 1)",
+                             R"(halvane_function_duration_seconds_count{function="getShopCatalog"} 2)",
                              R"(halvane_http_errors_total{route="/v1/functions"} 3)"}) {
         EXPECT_NE(metrics.text.find(line), std::string::npos) << line << "\n" << metrics.text;
     }
