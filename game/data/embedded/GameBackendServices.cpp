@@ -33,6 +33,21 @@ GameBackendServices::GameBackendServices(const std::string& serverUrl, PlayerPre
         }
     }
     transport = std::make_unique<Halvane::HttpBackendTransport>(url);
+    CreateClient(playerPrefsManager);
+}
+
+GameBackendServices* GameBackendServices::AddTo(engine::Object* host, std::unique_ptr<Halvane::BackendTransport> transport,
+                                                PlayerPrefsManager& playerPrefsManager) {
+    return host->AddComponent<GameBackendServices>(std::move(transport), playerPrefsManager);
+}
+
+GameBackendServices::GameBackendServices(std::unique_ptr<Halvane::BackendTransport> givenTransport,
+                                         PlayerPrefsManager& playerPrefsManager)
+    : playerPrefsManager(playerPrefsManager), url("canned://"), transport(std::move(givenTransport)) {
+    CreateClient(playerPrefsManager);
+}
+
+void GameBackendServices::CreateClient(PlayerPrefsManager& playerPrefsManager) {
     playFabManager = std::make_unique<Halvane::PlayFabManager>(
         *transport, &playerPrefsManager.credentials(), Halvane::DeviceInfo::FromPlatform(ApplicationSettings::DeviceId()));
     session = std::make_unique<SessionData>(*playFabManager, playerPrefsManager);

@@ -32,8 +32,13 @@ public:
                                       PlayerPrefsManager& playerPrefsManager,
                                       EmbeddedBackend::Options embeddedOptions = EmbeddedBackend::DefaultOptions());
 
+    // Over a given transport, with no embedded backend: tests of the screens with canned answers.
+    static GameBackendServices* AddTo(engine::Object* host, std::unique_ptr<Halvane::BackendTransport> transport,
+                                      PlayerPrefsManager& playerPrefsManager);
+
     GameBackendServices(const std::string& serverUrl, PlayerPrefsManager& playerPrefsManager,
                         const EmbeddedBackend::Options& embeddedOptions);
+    GameBackendServices(std::unique_ptr<Halvane::BackendTransport> transport, PlayerPrefsManager& playerPrefsManager);
     ~GameBackendServices() override;
 
     Halvane::PlayFabManager& playFab() { return *playFabManager; }
@@ -55,10 +60,12 @@ public:
 private:
     static inline GameBackendServices* current = nullptr;
 
+    void CreateClient(PlayerPrefsManager& playerPrefsManager);
+
     PlayerPrefsManager& playerPrefsManager;
     std::unique_ptr<EmbeddedBackend> embedded;
     std::string url;
-    std::unique_ptr<Halvane::HttpBackendTransport> transport;
+    std::unique_ptr<Halvane::BackendTransport> transport;
     std::unique_ptr<Halvane::PlayFabManager> playFabManager;
     std::unique_ptr<SessionData> session;
     std::unique_ptr<Halvane::SessionDataManager> sessionManager;

@@ -1,0 +1,79 @@
+#pragma once
+// A backend for tests of the game scene: it answers the logins and the loading chain (internal
+// data, settings, a catalog of four bought heroes, levels, the shop) from canned JSON, one frame
+// later through the world's dispatcher, as the HTTP client would. A test changes an answer with
+// On(...), or makes a route fail.
+//
+//   auto backend = std::make_unique<testing_backend::CannedGameBackend>();
+//   backend->On("POST /v1/functions/getLevels", testing_backend::Unreachable());
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/World.h"
+#include "tests/game/data/backend/FakeBackendTransport.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_backend {
+
+class CannedGameBackend : public Halvane::BackendTransport {
+public:
+    CannedGameBackend() {
+        using nlohmann::json;
+        const json session = {{"player_id", "p1"}, {"session_token", "canned-session"}, {"newly_created", false}};
+        for (const char* login : {"POST /v1/auth/device", "POST /v1/auth/email", "POST /v1/auth/register"}) {
+            On(login, Ok(session));
+        }
+        On("GET /v1/profile", Ok({{"player_id", "p1"}, {"display_name", "player-1"}}));
+        OnFunction("initUserInternalData", json::object());
+        OnFunction("getGameSettings", {{"UserCurrencies", {{"Coins", 1500}, {"Gems", 50}}},
+                                       {"PurchaseSettings", {{"BasePriceCoinsPerLevelUp", 100}}},
+                                       {"HeroStatsVariants", {{"IncreaseHeroStatsPerLevelPercentage", 10}}},
+                                       {"ApplicationStrings", json::object()}});
+        json heroes = json::array();
+        json bought = json::array();
+        for (const char* id : {"corvo", "brina", "tobbe", "ferro", "lupa"}) {
+            const json custom = {{"Stats", {{"Atk", 20}, {"Hp", 100}, {"Def", 10}}},
+                                 {"Skins", json::array()},
+                                 {"Settings", {{"Rarity", "Common"}}}};
+            heroes.push_back({{"ItemId", id}, {"DisplayName", id}, {"VirtualCurrencyPrices", {{"CO", 100}}},
+                              {"CustomData", custom.dump()}});
+            if (std::string(id) != "lupa") {
+                bought.push_back({{"Id", id}, {"Stats", {{"Level", 1}, {"Atk", 20}, {"Hp", 100}, {"Def", 10}}}});
+            }
+        }
+        OnFunction("getHeroesCatalog", {{"Heroes", heroes}, {"BoughtHeroes", bought}, {"BoughtPortraits", {"corvo"}}});
+        const json level = {{"LevelName", "One"}, {"Enemies", {"corvo", "brina", "tobbe", "ferro"}}, {"EnemyLevel", 1}};
+        OnFunction("getLevels", {{"Stage1Levels", {level}},
+                                 {"Stage2Levels", json::array()},
+                                 {"Stage3Levels", json::array()},
+                                 {"Stage1", 1}});
+        OnFunction("getShopCatalog", {{"ShopCatalog", json::array()}});
+    }
+
+    // The latest answer given for a route ("POST /v1/functions/getLevels") wins.
+    void On(const std::string& route, Halvane::BackendResponse response) { routes[route] = std::move(response); }
+    void OnFunction(const std::string& name, const nlohmann::json& result) {
+        On("POST /v1/functions/" + name, FunctionAnswers(result));
+    }
+
+    void Send(Halvane::BackendRequest request, Completion onDone) override {
+        const std::string route = request.method + " " + request.path;
+        sent.push_back(route);
+        auto found = routes.find(route);
+        Halvane::BackendResponse answer =
+            found != routes.end() ? found->second
+                                  : Fails(404, R"({"code":1400,"error":"NotFound","message":"no such route"})");
+        engine::World::Current()->dispatcher().Post(
+            [answer = std::move(answer), onDone = std::move(onDone)] { onDone(answer); });
+    }
+
+    // Every route sent, in order.
+    std::vector<std::string> sent;
+
+private:
+    std::map<std::string, Halvane::BackendResponse> routes;
+};
+
+} // namespace testing_backend
