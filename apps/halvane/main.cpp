@@ -8,9 +8,12 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Application.h"
+#include "game/ads/GoogleMobileAd.h"
+#include "game/ads/SimulatedMobileAdsSdk.h"
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
+#include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
 
 #include <CLI/CLI.hpp>
@@ -79,6 +82,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The simulated ads network fills by its own seeded draws: the same seed, the same fills.
+    GameSpecificBootstrap::s_StartAds = [seed = GameLaunchOptions::Current().seed](std::string_view path) {
+        if (GoogleMobileAd* ads = GoogleMobileAd::Instance()) {
+            engine::AdsSettings settings;
+            settings.seed = seed.value_or(settings.seed);
+            ads->UseSdk(std::make_unique<SimulatedMobileAdsSdk>(settings));
+            ads->Initialize(path, nullptr);
+        }
+    };
     SceneLoader::LoadScene(world, "Bootstrap");
     if (options.scriptFile.empty()) {
         frontEnd->Run();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/MediationAdsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/customize/UICustomizePanel.h"
@@ -122,6 +123,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     engine::Object* hubObject = CreateInactive(world, "GameManager");
     engine::Object* machineObject = CreateInactive(world, "GameSpecificGameSceneFSM");
     engine::Object* audioObject = CreateInactive(world, "AudioManager");
+    engine::Object* adsObject = CreateInactive(world, "MediationAdsManager");
 
     scene.backgrounds = BuildBackgrounds(backgroundsObject);
     scene.panels = BuildPanels(panelsObject);
@@ -130,6 +132,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     scene.panelsManager->Backgrounds = scene.backgrounds;
     scene.hub = hubObject->AddComponent<GameManager>();
     scene.hub->audioManager = AudioManager::Build(audioObject);
+    scene.hub->mediationAdsManager = adsObject->AddComponent<Halvane::MediationAdsManager>();
     if (wireHub) {
         wireHub(*scene.hub);
     }
@@ -139,7 +142,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
 
     // The hub copies its fields before the machine creates the controllers.
     for (engine::Object* object :
-         {audioObject, backgroundsObject, panelsObject, switcherObject, hubObject, machineObject}) {
+         {audioObject, adsObject, backgroundsObject, panelsObject, switcherObject, hubObject, machineObject}) {
         object->SetActive(true);
     }
     return scene;
