@@ -140,4 +140,34 @@ TEST_F(CanvasDrawTest, LabelsDrawTheirTextInTheirColour) {
     EXPECT_EQ(label->plainText(), "VICTORY");
 }
 
+TEST_F(CanvasDrawTest, AnAutoSizedLabelShrinksItsFontUntilTheTextFits) {
+    if (!canvas.renderer2D()->Fonts().Get(engine::FontCache::BODY, false, false, 80))
+        GTEST_SKIP() << "no font installed";
+    engine::Object* o = world.CreateObject("lblName");
+    engine::SetSize(o, {300, 60});
+    auto* label = o->AddComponent<engine::Label>("Victory Victory Victory", 80);
+    label->wordWrap = false;
+    label->color = RED;
+    auto redOutsideAndInside = [&] {
+        int outside = 0, inside = 0;
+        for (int x = -530; x < 530; x += 3) {
+            for (int y = -60; y < 60; y += 3) {
+                if (At({float(x), float(y)}) != RED)
+                    continue;
+                bool in = x >= -150 && x <= 150 && y >= -30 && y <= 30;
+                (in ? inside : outside)++;
+            }
+        }
+        return std::pair{outside, inside};
+    };
+    Draw();
+    EXPECT_GT(redOutsideAndInside().first, 0); // overflows at its own size
+    label->autoSize = true;
+    label->minFontSize = 10;
+    Draw();
+    auto [outside, inside] = redOutsideAndInside();
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
+}
+
 } // namespace
