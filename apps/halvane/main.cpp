@@ -8,6 +8,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Application.h"
+#include "game/ads/AdCardPresenter.h"
 #include "game/ads/GoogleMobileAd.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
 #include "game/data/embedded/GameBackendServices.h"
@@ -83,11 +84,17 @@ int main(int argc, char** argv) {
     }
 
     // The simulated ads network fills by its own seeded draws: the same seed, the same fills.
-    GameSpecificBootstrap::s_StartAds = [seed = GameLaunchOptions::Current().seed](std::string_view path) {
+    // In the window the ad is drawn as a card the player closes; headless, it closes by itself.
+    GameSpecificBootstrap::s_StartAds = [&world, headless = options.headless,
+                                         seed = GameLaunchOptions::Current().seed](std::string_view path) {
         if (GoogleMobileAd* ads = GoogleMobileAd::Instance()) {
             engine::AdsSettings settings;
             settings.seed = seed.value_or(settings.seed);
-            ads->UseSdk(std::make_unique<SimulatedMobileAdsSdk>(settings));
+            auto sdk = std::make_unique<SimulatedMobileAdsSdk>(settings);
+            if (!headless) {
+                AdCardPresenter::Create(world, sdk->sdk());
+            }
+            ads->UseSdk(std::move(sdk));
             ads->Initialize(path, nullptr);
         }
     };
