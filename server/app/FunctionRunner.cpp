@@ -63,14 +63,25 @@ Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     };
     try {
-        auto transaction = store.BeginPlayerTransaction(call.playerId, clock());
+        // Most calls change nothing; they run beside each other on a read snapshot, and only a call
+        // that writes runs again under the player's lock (on SQLite, the single writer).
+        auto transaction = store.BeginPlayerRead(call.playerId, clock());
         if (!transaction) {
             observe();
             return ApiError{ErrorCode::AccountNotFound, "The account no longer exists", {}, 0};
         }
-        auto answer = RunLocked(*transaction, function, call, outcome);
+        std::optional<Result<nlohmann::json>> answer;
+        try {
+            answer.emplace(RunLocked(*transaction, function, call, outcome));
+        } catch (const WriteNeeded&) {
+            transaction.reset();
+            transaction = store.BeginPlayerTransaction(call.playerId, clock());
+            if (!transaction)
+                throw std::runtime_error("the account vanished during a call");
+            answer.emplace(RunLocked(*transaction, function, call, outcome));
+        }
         observe();
-        return answer;
+        return *answer;
     } catch (...) {
         observe();
         throw;

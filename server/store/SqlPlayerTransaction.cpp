@@ -3,8 +3,8 @@
 namespace server {
 
 SqlPlayerTransaction::SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player,
-                                           std::int64_t now)
-    : transaction(std::move(transaction)), player(std::move(player)), now(now) {}
+                                           std::int64_t now, bool readOnly)
+    : transaction(std::move(transaction)), player(std::move(player)), now(now), readOnly(readOnly) {}
 
 std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& idempotencyKey) {
     auto result = transaction->Execute(
@@ -24,6 +24,8 @@ std::optional<std::string> SqlPlayerTransaction::LoadState() {
 }
 
 void SqlPlayerTransaction::SaveState(const std::string& document, const std::string& equippedPortrait) {
+    if (readOnly)
+        throw WriteNeeded{};
     transaction->Execute(
         "INSERT INTO player_state (player_id, document, equipped_portrait, updated_at) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (player_id) DO UPDATE SET document = excluded.document, "
@@ -33,6 +35,10 @@ void SqlPlayerTransaction::SaveState(const std::string& document, const std::str
 
 void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries, const std::string& function,
                                         const std::string& idempotencyKey) {
+    if (entries.empty())
+        return;
+    if (readOnly)
+        throw WriteNeeded{};
     for (const auto& entry : entries) {
         transaction->Execute(
             "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, "
@@ -44,12 +50,16 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
 
 void SqlPlayerTransaction::SaveAnswer(const std::string& idempotencyKey, const std::string& function,
                                       const std::string& answer) {
+    if (readOnly)
+        throw WriteNeeded{};
     transaction->Execute("INSERT INTO idempotency (player_id, idem_key, function_name, answer, created_at) "
                          "VALUES (?, ?, ?, ?, ?)",
                          {player.playerId, idempotencyKey, function, answer, now});
 }
 
 void SqlPlayerTransaction::SubmitScore(const std::string& period, std::int64_t score) {
+    if (readOnly)
+        throw WriteNeeded{};
     // Only a better score replaces the kept one; an equal score keeps the earlier time and rank.
     transaction->Execute(
         "INSERT INTO leaderboard (period, player_id, score, achieved_at) VALUES (?, ?, ?, ?) "

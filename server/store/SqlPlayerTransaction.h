@@ -9,7 +9,9 @@ namespace server {
 
 class SqlPlayerTransaction : public PlayerTransaction, private LeaderboardAccess {
 public:
-    SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player, std::int64_t now);
+    // readOnly: every write throws WriteNeeded (see Store::BeginPlayerRead).
+    SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player, std::int64_t now,
+                         bool readOnly = false);
 
     const Account& Player() const override { return player; }
     std::optional<StoredAnswer> FindAnswer(const std::string& idempotencyKey) override;
@@ -31,6 +33,7 @@ private:
     std::unique_ptr<SqlWriteTransaction> transaction;
     Account player;
     std::int64_t now;
+    bool readOnly;
 };
 
 } // namespace server

@@ -111,14 +111,28 @@ void SqlStore::InsertEvents(const std::string& playerId, const std::vector<Usage
 
 std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::string& playerId,
                                                                     std::int64_t now) {
-    auto transaction = std::make_unique<SqlWriteTransaction>(pool, dialect, writerMutex);
-    auto locked = transaction->Execute(
-        "SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" + dialect.lockPlayerRow,
-        {playerId});
+    return BeginPlayer(playerId, now, SqlWriteTransaction::Mode::Write);
+}
+
+std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerRead(const std::string& playerId, std::int64_t now) {
+    // Without a single writer there is nothing to gain: the row lock is per player.
+    return BeginPlayer(playerId, now,
+                       dialect.singleWriter ? SqlWriteTransaction::Mode::ReadOnly
+                                            : SqlWriteTransaction::Mode::Write);
+}
+
+std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayer(const std::string& playerId, std::int64_t now,
+                                                         SqlWriteTransaction::Mode mode) {
+    auto transaction = std::make_unique<SqlWriteTransaction>(pool, dialect, writerMutex, mode);
+    const bool readOnly = mode == SqlWriteTransaction::Mode::ReadOnly;
+    auto locked =
+        transaction->Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" +
+                                 (readOnly ? std::string() : dialect.lockPlayerRow),
+                             {playerId});
     if (locked.Empty())
         return nullptr;
     Account player{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
-    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player), now);
+    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player), now, readOnly);
 }
 
 std::vector<LedgerRow> SqlStore::Ledger(const std::string& playerId) {

@@ -2,6 +2,7 @@
 
 #include "server/store/ConnectionPool.h"
 #include "server/store/SqlDialect.h"
+#include "server/store/SqlWriteTransaction.h"
 #include "server/store/Store.h"
 
 #include <mutex>
@@ -30,12 +31,16 @@ public:
 
     std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                               std::int64_t now) override;
+    std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
+                                                       std::int64_t now) override;
 
     std::vector<LedgerRow> Ledger(const std::string& playerId) override;
     std::optional<std::string> State(const std::string& playerId) override;
     std::int64_t SchemaVersion() override;
 
 private:
+    std::unique_ptr<PlayerTransaction> BeginPlayer(const std::string& playerId, std::int64_t now,
+                                                   SqlWriteTransaction::Mode mode);
     // Runs one statement as its own write transaction and answers the rows it changed.
     std::int64_t WriteOne(std::string_view sql, const std::vector<SqlParam>& params);
 

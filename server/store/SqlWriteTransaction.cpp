@@ -10,8 +10,9 @@ namespace {
 // itself forever; it is a programming error, reported instead of hanging.
 thread_local bool holdsWriterLock = false;
 
-std::unique_lock<std::mutex> TakeWriterLock(const SqlDialect& dialect, std::mutex& writerMutex) {
-    if (!dialect.singleWriter)
+std::unique_lock<std::mutex> TakeWriterLock(const SqlDialect& dialect, std::mutex& writerMutex,
+                                            SqlWriteTransaction::Mode mode) {
+    if (!dialect.singleWriter || mode == SqlWriteTransaction::Mode::ReadOnly)
         return {};
     if (holdsWriterLock) {
         throw StoreError("a write transaction was begun while this thread already holds the writer lock");
@@ -24,11 +25,11 @@ std::unique_lock<std::mutex> TakeWriterLock(const SqlDialect& dialect, std::mute
 } // namespace
 
 SqlWriteTransaction::SqlWriteTransaction(ConnectionPool& pool, const SqlDialect& dialect,
-                                         std::mutex& writerMutex)
-    : writerLock(TakeWriterLock(dialect, writerMutex)) {
+                                         std::mutex& writerMutex, Mode mode)
+    : writerLock(TakeWriterLock(dialect, writerMutex, mode)) {
     try {
         lease.emplace(pool.Acquire());
-        (*lease)->Execute(dialect.beginWrite);
+        (*lease)->Execute(mode == Mode::Write ? dialect.beginWrite : std::string("BEGIN"));
     } catch (...) {
         ReleaseWriterLock();
         throw;

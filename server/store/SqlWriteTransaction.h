@@ -10,9 +10,13 @@ namespace server {
 
 // A write transaction on a leased connection; ends in Commit or, on destruction, ROLLBACK.
 // On SQLite it also holds the process's writer lock, so writers queue instead of failing busy.
+// A ReadOnly one takes no writer lock and must not write: on SQLite it reads a snapshot beside
+// the writer.
 class SqlWriteTransaction {
 public:
-    SqlWriteTransaction(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex);
+    enum class Mode { Write, ReadOnly };
+    SqlWriteTransaction(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex,
+                        Mode mode = Mode::Write);
     ~SqlWriteTransaction();
     SqlWriteTransaction(const SqlWriteTransaction&) = delete;
     SqlWriteTransaction& operator=(const SqlWriteTransaction&) = delete;

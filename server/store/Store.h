@@ -58,6 +58,9 @@ struct LedgerRow {
     std::int64_t at = 0;
 };
 
+// Thrown by a write of a transaction from BeginPlayerRead: start over with BeginPlayerTransaction.
+struct WriteNeeded {};
+
 // One function call's transaction, holding the player's lock from Begin to Commit or destruction.
 // Destroying it without Commit rolls back everything it wrote.
 class PlayerTransaction {
@@ -98,6 +101,11 @@ public:
     // nullptr when the account does not exist. now stamps every row the transaction writes.
     virtual std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                                       std::int64_t now) = 0;
+    // A first attempt that only reads. On SQLite it takes no writer lock, so calls that change
+    // nothing run in parallel, and any write (state, ledger, answer, score) throws WriteNeeded;
+    // on PostgreSQL it is BeginPlayerTransaction (the row lock costs other players nothing).
+    virtual std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
+                                                               std::int64_t now) = 0;
 
     // Read-only views for operators and tests.
     virtual std::vector<LedgerRow> Ledger(const std::string& playerId) = 0;

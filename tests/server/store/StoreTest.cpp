@@ -180,6 +180,38 @@ TEST_P(StoreTest, LeaderboardKeepsBestScoreAndRanksTiesByTime) {
     EXPECT_TRUE(board.Top("2026-W51", 10).empty());
 }
 
+// A read attempt on SQLite runs beside a writer and refuses to write; on PostgreSQL it is an
+// ordinary locking transaction.
+TEST_P(StoreTest, PlayerReadSeesCommittedStateAndWritesOnlyWhereAllowed) {
+    auto player = NewPlayer("dev-9");
+    {
+        auto transaction = store->BeginPlayerTransaction(player.playerId, 1);
+        transaction->SaveState(R"({"CO":1})", "");
+        transaction->Commit();
+    }
+    if (GetParam() == Backend::Sqlite) {
+        auto writer = store->BeginPlayerTransaction(player.playerId, 2);
+        writer->SaveState(R"({"CO":2})", "");
+        auto reader = store->BeginPlayerRead(player.playerId, 2); // must not wait for the writer
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->LoadState(), R"({"CO":1})");
+        EXPECT_THROW(reader->SaveState("{}", ""), WriteNeeded);
+        EXPECT_THROW(reader->AppendLedger({{"CO", 1, "x"}}, "fn", ""), WriteNeeded);
+        EXPECT_THROW(reader->SaveAnswer("k", "fn", "{}"), WriteNeeded);
+        EXPECT_THROW(reader->Leaderboard().SubmitScore("w", 1), WriteNeeded);
+        EXPECT_NO_THROW(reader->AppendLedger({}, "fn", ""));
+        EXPECT_EQ(reader->Leaderboard().EntryCount("w"), 0);
+        reader->Commit();
+        writer->Commit();
+    } else {
+        auto reader = store->BeginPlayerRead(player.playerId, 2);
+        reader->SaveState(R"({"CO":2})", "");
+        reader->Commit();
+    }
+    EXPECT_EQ(store->State(player.playerId), R"({"CO":2})");
+    EXPECT_EQ(store->BeginPlayerRead("NOPE", 3), nullptr);
+}
+
 // Two threads read-modify-write one player's document; the player lock must serialize them.
 TEST_P(StoreTest, PlayerLockSerializesReadModifyWrite) {
     auto player = NewPlayer("dev-6");
