@@ -14,6 +14,7 @@ namespace Halvane {
 struct PlayFabManager::Session {
     // Kept in memory only and never written to a log: whoever holds it plays as this player.
     std::string sessionToken;
+    std::function<void(const std::string&)> listener;
 };
 
 namespace {
@@ -66,6 +67,10 @@ PlayFabManager::~PlayFabManager() = default;
 
 bool PlayFabManager::HasSession() const { return !m_Session->sessionToken.empty(); }
 
+void PlayFabManager::SetSessionListener(std::function<void(const std::string& sessionToken)> listener) {
+    m_Session->listener = std::move(listener);
+}
+
 void PlayFabManager::Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer,
                           FailCallback onFail) {
     if (!m_Session->sessionToken.empty()) {
@@ -111,6 +116,9 @@ void PlayFabManager::LoginWith(std::string path, nlohmann::json body, std::funct
             return;
         }
         session->sessionToken = token->get<std::string>();
+        if (session->listener) {
+            session->listener(session->sessionToken);
+        }
         onLoggedIn();
     });
 }

@@ -66,8 +66,11 @@ public:
     // leading zeros or separators.
     static std::string GenerateCustomDisplayName(std::chrono::system_clock::time_point now);
 
-    // Whether a login has succeeded in this run (the session itself is never exposed).
+    // Whether a login has succeeded in this run.
     bool HasSession() const;
+    // Told the session of every successful login, before its success callback runs: how the usage
+    // events reach the backend in the player's session. The token is never logged or stored.
+    void SetSessionListener(std::function<void(const std::string& sessionToken)> listener);
 
 private:
     struct Session;

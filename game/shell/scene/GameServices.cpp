@@ -2,7 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "game/data/embedded/GameBackendServices.h"
+#include "game/data/prefs/AnalyticsManager.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
+#include "game/shell/services/ApplicationSettings.h"
 #include "game/shell/hub/GameManager.h"
 
 void ConfigureGameServices(GameManager& hub, const GameLaunchOptions& options) {
@@ -10,6 +12,12 @@ void ConfigureGameServices(GameManager& hub, const GameLaunchOptions& options) {
     engine::Object* host = hub.object();
     auto* prefs = host->AddComponent<PlayerPrefsManager>();
     auto* backend = GameBackendServices::AddTo(host, options.serverUrl, *prefs);
+    auto* analytics = host->AddComponent<AnalyticsManager>(ApplicationSettings::DeviceId());
+    // Usage events go out in the session of the latest login.
+    backend->playFab().SetSessionListener([analytics, url = backend->backendUrl()](const std::string& token) {
+        analytics->SetBackend(url, token);
+    });
+    hub.analyticsManager = analytics;
     hub.playerPrefsManager = prefs;
     hub.playFabManager = &backend->playFab();
     hub.sessionDataManager = &backend->sessionDataManager();

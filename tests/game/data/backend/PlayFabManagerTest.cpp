@@ -71,6 +71,19 @@ TEST_F(PlayFabManagerTest, GuestLoginOnNewDeviceNamesThePlayerBeforeSucceeding) 
     EXPECT_TRUE(manager.HasSession());
 }
 
+TEST_F(PlayFabManagerTest, TheSessionListenerHearsEachLoginBeforeItsSuccessAndNeverAFailedOne) {
+    std::vector<std::string> heard;
+    manager.SetSessionListener([&](const std::string& token) { heard.push_back(token + "@" + std::to_string(outcome.successes)); });
+    backend.On("POST /v1/auth/email", Ok(LOGGED_IN));
+    manager.LoginWithEmail("a@b.it", "pw1234", outcome.Success(), outcome.Fail());
+    backend.DeliverAll();
+    backend.On("POST /v1/auth/email", Unreachable());
+    manager.LoginWithEmail("a@b.it", "pw1234", outcome.Success(), outcome.Fail());
+    backend.DeliverAll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"tok-secret@0"}));
+    EXPECT_EQ(outcome.successes, 1);
+}
+
 TEST_F(PlayFabManagerTest, GuestLoginKeepsAnExistingName) {
     backend.On("POST /v1/auth/device", Ok(LOGGED_IN));
     backend.On("GET /v1/profile", Ok({{"player_id", "p1"}, {"display_name", "Ada"}}));
