@@ -88,12 +88,14 @@ HttpServer::HttpServer(HttpOptions options, Metrics& metrics)
         listeningSocket = socket;
     });
     http->set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+        httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& response) {
             // Our routes write their own error bodies; only httplib's own refusals arrive empty.
             if (response.body.empty()) {
                 const int status = response.status;
                 WriteError(response, EdgeError(status));
                 response.status = status;
+                // One series for every path no route took, whatever the path was.
+                this->metrics.ObserveRequest("(no route)", status, 0);
             }
             return httplib::Server::HandlerResponse::Handled;
         }));

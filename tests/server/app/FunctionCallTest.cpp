@@ -169,16 +169,19 @@ TEST_P(FunctionCallTest, UnknownFunctionsAndMetrics) {
     // A call that changes nothing keeps no answer: its key's second use runs it again.
     server->Call("getShopCatalog", nullptr, token, {{"Idempotency-Key", "read-1"}});
     server->Call("getShopCatalog", nullptr, token, {{"Idempotency-Key", "read-1"}});
+    server->Get("/v1/no/such/route");
     auto metrics = server->Get("/metrics");
     ASSERT_EQ(metrics.status, 200);
     for (const char* line : {R"(halvane_function_calls_total{function="getShopCatalog",outcome="ok"} 2)",
                              R"(halvane_http_requests_total{route="/v1/functions",status="404"} 3)",
                              R"(halvane_function_duration_seconds_count{function="getShopCatalog"} 2)",
-                             R"(halvane_http_errors_total{route="/v1/functions"} 3)"}) {
+                             R"(halvane_http_errors_total{route="/v1/functions"} 3)",
+                             R"m(halvane_http_requests_total{route="(no route)",status="404"} 1)m"}) {
         EXPECT_NE(metrics.text.find(line), std::string::npos) << line << "\n" << metrics.text;
     }
-    // Unknown names never become series of their own.
+    // Unknown names and paths never become series of their own.
     EXPECT_EQ(metrics.text.find("noSuchFunction"), std::string::npos);
+    EXPECT_EQ(metrics.text.find("/v1/no/such/route"), std::string::npos);
     EXPECT_EQ(server->Get("/healthz").body["status"], "ok");
 }
 
