@@ -4,6 +4,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
+#include "game/art/BoardArt.h"
 
 #include <array>
 
@@ -38,7 +39,7 @@ inline constexpr engine::Color MANA_FILL = engine::Color::Rgb(0x45C4FF);
 inline constexpr engine::Color MANA_TICK = engine::Color::Rgb(0xFFFFFF, 0x70);
 inline constexpr engine::Color SPECIAL_ACTIVE = engine::Color::Rgb(0xFF9F1C);
 inline constexpr engine::Color SPECIAL_INACTIVE = engine::Color::Rgb(0x4A4E72);
-inline constexpr engine::Color GLOW = engine::Color::Rgb(0xFFE58A, 0xC0);
+inline constexpr engine::Color GLOW = engine::Color::Rgb(0xFFE58A, 0x90);
 
 inline constexpr engine::Color BANNER_PLAYER = engine::Color::Rgb(0x2F9BEA);
 inline constexpr engine::Color BANNER_ATTACK = engine::Color::Rgb(0xFF8A1F);
@@ -60,20 +61,23 @@ inline constexpr engine::Color GOLD_TEXT = engine::Color::Rgb(0xFFD54A);
 // Layout.
 inline constexpr float TOP_BAR_Y = 862;
 inline constexpr float ARENA_TOP = 770;
-inline constexpr float ARENA_BOTTOM = 222;
-inline constexpr float HORIZON_Y = 430;
-inline constexpr float BOARD_CENTER_Y = -282;
-inline constexpr float BOARD_FRAME_SIZE = 1010;
-inline constexpr float CELL_PIXELS = 136;
-inline constexpr float BANNER_Y = 236;
+inline constexpr float ARENA_BOTTOM = 238;
+inline constexpr float HORIZON_Y = 560;
+inline constexpr float BOARD_CENTER_Y = -300;
+inline constexpr float BOARD_FRAME_SIZE = 940;
+inline constexpr float CELL_PIXELS = BoardArt::CELL_PIXELS;
+// The phase banners stand in the strip between the arena and the board, covering neither.
+inline constexpr float BANNER_Y = 204;
 inline constexpr float SPECIAL_BAR_Y = -872;
 
-inline constexpr float FIGURE_SIZE = 170;
-inline constexpr engine::Vec2 HP_BAR_SIZE{176, 30};
-inline constexpr float HP_BAR_ABOVE = 118;
+inline constexpr float FIGURE_SIZE = 168;
+// The figures stand this much above their container's centre (the visual table's usual offset).
+inline constexpr float FIGURE_LIFT = 40;
+inline constexpr engine::Vec2 HP_BAR_SIZE{150, 28};
+inline constexpr float HP_BAR_ABOVE = 146;
 // Team fighters stand on the left facing right, enemies mirrored on the right; slots 1 and 3
 // stand in front.
-inline constexpr std::array<engine::Vec2, 4> TEAM_SLOTS{{{-420, 612}, {-190, 560}, {-420, 352}, {-190, 300}}};
+inline constexpr std::array<engine::Vec2, 4> TEAM_SLOTS{{{-392, 566}, {-160, 526}, {-392, 336}, {-160, 296}}};
 inline constexpr engine::Vec2 EnemySlot(int slot) { return {-TEAM_SLOTS[slot].x, TEAM_SLOTS[slot].y}; }
 
 } // namespace BattleTheme

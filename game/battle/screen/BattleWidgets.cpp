@@ -8,10 +8,9 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/utils/UtilsUserInterface.h"
 
 namespace BattleWidgets {
-
-namespace {
 
 engine::Color Darker(engine::Color c) {
     return {static_cast<std::uint8_t>(c.r * 0.62f), static_cast<std::uint8_t>(c.g * 0.62f),
@@ -23,12 +22,18 @@ engine::Color Lighter(engine::Color c) {
     return {up(c.r), up(c.g), up(c.b), c.a};
 }
 
-} // namespace
-
 void Place(engine::Object* object, engine::Vec2 position) {
     if (object != nullptr) {
         engine::SetPosition(object, position);
     }
+}
+
+void SetPicture(engine::Image* image, const std::string& reference, engine::Vec2 size) {
+    if (image == nullptr) {
+        return;
+    }
+    Halvane::Utils::UserInterface::SetImage(image, ViewBuilder::PictureSprite(reference, size));
+    image->color = image->sprite.Empty() ? engine::Color::Clear() : engine::Color::White();
 }
 
 engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Color color,
@@ -54,12 +59,11 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
     engine::Image* shine = AddPanel(face->object(), "shine", {size.x - 36, (size.y - 14) * 0.36f}, Lighter(color),
                                     size.y * 0.14f);
     Place(shine->object(), {0, (size.y - 14) * 0.26f});
-    if (!caption.empty()) {
-        OutlinedLabel* label = BattleEffects::AddOutlinedLabel(object, ViewBuilder::CaptionName(name), caption,
-                                                               fontSize, {size.x - 30, size.y - 20});
-        label->outlineColor = Darker(Darker(color));
-        Place(label->object(), {0, 4});
-    }
+    // Always made, so a caption filled in later (texts arrive with the game settings) has a place.
+    OutlinedLabel* label = BattleEffects::AddOutlinedLabel(object, ViewBuilder::CaptionName(name), caption, fontSize,
+                                                           {size.x - 30, size.y - 20});
+    label->outlineColor = Darker(Darker(color));
+    Place(label->object(), {0, 4});
     return button;
 }
 

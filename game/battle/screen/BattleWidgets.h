@@ -17,6 +17,9 @@ class OutlinedLabel;
 
 namespace BattleWidgets {
 
+engine::Color Darker(engine::Color c);
+engine::Color Lighter(engine::Color c);
+
 engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Color color,
                         float radius = 0);
 // A button named `name` with its caption in the child "lbl" + the part after "btn", as every view.
@@ -28,6 +31,9 @@ OutlinedLabel* CaptionOf(engine::Button* button);
 engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter, engine::Color ring);
 // A framed dialog box with a coloured title ribbon; answers the box. The title label is "lblTitle".
 engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon, OutlinedLabel** title);
+// Shows the picture of a visual-table reference in `image`, rasterised at `size`; an empty or
+// missing picture leaves the image clear (nothing drawn).
+void SetPicture(engine::Image* image, const std::string& reference, engine::Vec2 size);
 // Moves an object's centre.
 void Place(engine::Object* object, engine::Vec2 position);
 

@@ -15,7 +15,7 @@ std::unique_ptr<engine::Object> MakeContainer(const std::string& name, engine::V
     // The figure's shadow on the ground.
     engine::Object* shadow = container->CreateChild("shadow");
     engine::SetSize(shadow, {BattleTheme::FIGURE_SIZE * 0.8f, 34});
-    engine::SetPosition(shadow, {0, -BattleTheme::FIGURE_SIZE * 0.42f});
+    engine::SetPosition(shadow, {0, BattleTheme::FIGURE_LIFT - BattleTheme::FIGURE_SIZE * 0.46f});
     auto* image = shadow->AddComponent<engine::Image>(BattleTheme::SHADOW);
     image->cornerRadius = 17;
     image->raycastTarget = false;

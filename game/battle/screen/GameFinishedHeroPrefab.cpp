@@ -57,7 +57,7 @@ GameFinishedHeroPrefab* GameFinishedHeroPrefab::Create(engine::Object* parent, c
 }
 
 void GameFinishedHeroPrefab::SetHero(const std::string& pictureReference, const std::string& heroName) {
-    Halvane::Utils::UserInterface::SetImage(imgHero, ViewBuilder::PictureSprite(pictureReference, {74, 74}));
+    BattleWidgets::SetPicture(imgHero, pictureReference, {74, 74});
     Halvane::Utils::UserInterface::SetText(lblHeroName, heroName);
 }
 

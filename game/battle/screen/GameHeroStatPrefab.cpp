@@ -18,7 +18,7 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
     const float radius = HP_BAR_SIZE.y / 2;
     engine::Image* edge = BattleWidgets::AddPanel(root, "edge", {HP_BAR_SIZE.x + 8, HP_BAR_SIZE.y + 8},
                                                   BattleTheme::DIALOG_EDGE, radius + 4);
-    BattleWidgets::Place(edge->object(), {14, 0});
+    BattleWidgets::Place(edge->object(), {18, 0});
     stat->imgHpBarBg = BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
     stat->imgHpBarFg = BattleWidgets::AddPanel(edge->object(), "imgHpBarFg", HP_BAR_SIZE, fill, radius);
     stat->imgHpBarFg->fillMethod = engine::FillMethod::Horizontal;
@@ -33,11 +33,12 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
     stat->sliderHpBar->trackColor = stat->sliderHpBar->fillColor = stat->sliderHpBar->handleColor =
         engine::Color::Clear();
     stat->sliderHpBar->SetValueWithoutNotify(1.0f);
-    engine::Image* badge = BattleWidgets::AddPanel(root, "levelBadge", {HP_BAR_SIZE.y + 34, HP_BAR_SIZE.y + 34},
-                                                   BattleTheme::LEVEL_BADGE, (HP_BAR_SIZE.y + 34) / 2);
-    BattleWidgets::Place(badge->object(), {-HP_BAR_SIZE.x / 2 - 8, 0});
-    OutlinedLabel* level = BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 30,
-                                                           {HP_BAR_SIZE.y + 60, HP_BAR_SIZE.y + 20});
+    // The level on a pill that overlaps the bar's left end.
+    engine::Image* badgeEdge = BattleWidgets::AddPanel(root, "levelBadge", {92, 48}, BattleTheme::DIALOG_EDGE, 24);
+    BattleWidgets::Place(badgeEdge->object(), {-HP_BAR_SIZE.x / 2 - 18, 0});
+    engine::Image* badge =
+        BattleWidgets::AddPanel(badgeEdge->object(), "face", {84, 40}, BattleTheme::LEVEL_BADGE, 20);
+    OutlinedLabel* level = BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 30, {80, 38});
     level->color = BattleTheme::LEVEL_TEXT;
     level->outlineWidth = 0;
     level->shadowOffset = {0, 0};

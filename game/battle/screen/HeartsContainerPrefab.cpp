@@ -53,10 +53,7 @@ void HeartsContainerPrefab::SetName(const std::string& name) {
 }
 
 void HeartsContainerPrefab::SetPortrait(const std::string& reference) {
-    if (imgPortrait != nullptr) {
-        Halvane::Utils::UserInterface::SetImage(imgPortrait, ViewBuilder::PictureSprite(reference, {110, 110}));
-        imgPortrait->color = imgPortrait->sprite.Empty() ? engine::Color::Clear() : engine::Color::White();
-    }
+    BattleWidgets::SetPicture(imgPortrait, reference, {110, 110});
 }
 
 void HeartsContainerPrefab::ShowHearts(int remainingHearts) {

@@ -37,14 +37,12 @@ SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const s
     engine::SetSize(root, SIZE);
     auto* prefab = root->AddComponent<SpecialButtonPrefab>();
     prefab->price = price;
-    prefab->imgGlow = BattleEffects::AddPicture(root, "imgGlow", ArtPictures::GLOW_STAR, {250, 250});
-    prefab->imgGlow->color = BattleTheme::GLOW;
+    prefab->imgGlow = BattleWidgets::AddPanel(root, "imgGlow", {SIZE.x + 34, SIZE.y + 34}, BattleTheme::GLOW, 50);
     auto* pulse = prefab->imgGlow->object()->AddComponent<TimedEffect>();
     pulse->loop = true;
     pulse->duration = 1.2f;
-    pulse->scaleKeys = {0.9f, 1.12f, 0.9f};
+    pulse->scaleKeys = {0.97f, 1.07f, 0.97f};
     pulse->peakAt = 0.5f;
-    pulse->spin = 30;
     prefab->btnSpecialAttack = root->AddComponent<engine::Button>();
     prefab->imgInactive = AddFace(root, "imgInactive", BattleTheme::SPECIAL_INACTIVE, engine::Color::Rgb(0x2C2F4C),
                                   icon, engine::Color::Rgb(0xFFFFFF, 0x70));

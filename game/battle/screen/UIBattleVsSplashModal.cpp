@@ -98,7 +98,7 @@ void UIBattleVsSplashModal::Show(const std::vector<std::string>& playerPictures,
     }
     auto fill = [](const std::vector<engine::Image*>& slots, const std::vector<std::string>& pictures) {
         for (std::size_t i = 0; i < pictures.size() && i < slots.size(); ++i) {
-            SetImage(slots[i], ViewBuilder::PictureSprite(pictures[i], {156, 156}));
+            BattleWidgets::SetPicture(slots[i], pictures[i], {156, 156});
             Halvane::Utils::UserInterface::Show(slots[i]->object()->parent()->parent(), true);
         }
     };

@@ -46,17 +46,19 @@ void AddScenery(engine::Object* parent, const char* picture, engine::Vec2 at, fl
 engine::Object* AddBanner(engine::Object* parent, const std::string& name, const std::string& labelName,
                           engine::Color color, engine::Label** label) {
     engine::Object* banner = parent->CreateChild(name);
-    engine::SetSize(banner, {760, 124});
+    engine::SetSize(banner, {700, 84});
     Place(banner, {0, BattleTheme::BANNER_Y});
-    engine::Image* tailLeft = AddPanel(banner, "tailLeft", {200, 92}, engine::Color::Rgb(0x000000, 0x50), 20);
-    Place(tailLeft->object(), {-330, -14});
-    engine::Image* tailRight = AddPanel(banner, "tailRight", {200, 92}, engine::Color::Rgb(0x000000, 0x50), 20);
-    Place(tailRight->object(), {330, -14});
-    engine::Image* edge = AddPanel(banner, "edge", {700, 124}, BattleTheme::DIALOG_EDGE, 36);
-    engine::Image* face = AddPanel(edge->object(), "face", {688, 110}, color, 30);
-    engine::Image* shine = AddPanel(face->object(), "shine", {650, 36}, engine::Color::Rgb(0xFFFFFF, 0x38), 16);
-    Place(shine->object(), {0, 26});
-    OutlinedLabel* text = BattleEffects::AddOutlinedLabel(banner, labelName, "", 70, {640, 110});
+    // Ribbon ends folded behind the banner.
+    const engine::Color fold = BattleWidgets::Darker(color);
+    engine::Image* tailLeft = AddPanel(banner, "tailLeft", {130, 60}, fold, 14);
+    Place(tailLeft->object(), {-290, -10});
+    engine::Image* tailRight = AddPanel(banner, "tailRight", {130, 60}, fold, 14);
+    Place(tailRight->object(), {290, -10});
+    engine::Image* edge = AddPanel(banner, "edge", {560, 84}, BattleTheme::DIALOG_EDGE, 28);
+    engine::Image* face = AddPanel(edge->object(), "face", {550, 74}, color, 24);
+    engine::Image* shine = AddPanel(face->object(), "shine", {516, 24}, engine::Color::Rgb(0xFFFFFF, 0x38), 12);
+    Place(shine->object(), {0, 18});
+    OutlinedLabel* text = BattleEffects::AddOutlinedLabel(banner, labelName, "", 52, {520, 72});
     text->outlineWidth = 5;
     *label = text;
     auto* pop = banner->AddComponent<TimedEffect>();
@@ -92,7 +94,7 @@ void UIGamePanel::BuildTopBar(engine::Object* root) {
     btnPause = BattleWidgets::AddButton(root, "btnPause", "II", BattleTheme::BUTTON_BLUE, {110, 110}, 54);
     Place(btnPause->object(), {0, BattleTheme::TOP_BAR_Y + 26});
     btnChangeGameSpeed =
-        BattleWidgets::AddButton(root, "btnChangeGameSpeed", "", BattleTheme::BUTTON_ORANGE, {150, 96}, 40);
+        BattleWidgets::AddButton(root, "btnChangeGameSpeed", "1x", BattleTheme::BUTTON_ORANGE, {150, 96}, 40);
     Place(btnChangeGameSpeed->object(), {0, BattleTheme::TOP_BAR_Y - 96});
     lblSpeed = BattleEffects::AddOutlinedLabel(btnChangeGameSpeed->object(), "lblSpeed", "", 24, {130, 30});
     Place(lblSpeed->object(), {0, 24});
