@@ -1,6 +1,6 @@
 #include "game/screens/game/MyGameManager.h"
 
-#include "game/screens/game/UIGamePanel.h"
+#include "game/battle/screen/UIGamePanel.h"
 #include "game/shell/hub/ActionManager.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
@@ -8,8 +8,25 @@
 
 using State = GameSpecificGameSceneFSMState;
 
+namespace {
+UIGamePanel* View() {
+    return GameManager::_customPanels != nullptr ? GameManager::_customPanels->GamePanel : nullptr;
+}
+} // namespace
+
+void GameManager::MyGameManager::Awake() {
+    if (UIGamePanel* view = View()) {
+        view->controller = this;
+    }
+}
+
 void GameManager::MyGameManager::Init() {
     gameStatus = CustomEnums::GameStatus::PlayerTurn;
+    if (UIGamePanel* view = View()) {
+        view->ShowGame();
+        view->ResetHeroes(gameTypeToStart);
+        view->ShowPlayerTurnPhase();
+    }
     AttachEvents(true);
 }
 
@@ -30,11 +47,15 @@ void GameManager::MyGameManager::SetGameTypeToStart(CustomEnums::GameType type) 
 
 void GameManager::MyGameManager::PauseGame() {
     gameStatus = CustomEnums::GameStatus::Paused;
-    _customPanels->GamePanel->ShowPausePanel(true);
+    if (UIGamePanel* view = View()) {
+        view->ShowGamePausedPanel();
+    }
 }
 
 void GameManager::MyGameManager::UnpauseGame() {
-    _customPanels->GamePanel->ShowPausePanel(false);
+    if (UIGamePanel* view = View()) {
+        view->HideGamePausedPanel();
+    }
     if (gameStatus == CustomEnums::GameStatus::Paused) {
         gameStatus = CustomEnums::GameStatus::PlayerTurn;
     }
@@ -45,8 +66,16 @@ void GameManager::MyGameManager::GoToHome() {
 }
 
 void GameManager::MyGameManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->GamePanel->Fields;
+    UIGamePanel* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    const auto& fields = view->Fields;
     ScreenEvents::Attach(attach, fields.BtnPause, [this] { PauseGame(); });
     ScreenEvents::Attach(attach, fields.BtnResumeGame, [this] { UnpauseGame(); });
-    ScreenEvents::Attach(attach, fields.BtnGiveUp, [this] { GoToHome(); });
+    ScreenEvents::Attach(attach, fields.BtnPauseHome, [this] { GoToHome(); });
+    ScreenEvents::Attach(attach, fields.BtnGameWonHome, [this] { GoToHome(); });
+    ScreenEvents::Attach(attach, fields.BtnGameLostHome, [this] { GoToHome(); });
+    ScreenEvents::Attach(attach, fields.BtnGameLevelSelection,
+                         [] { _gameState->ChangeState(State::LevelSelection); });
 }

@@ -11,7 +11,7 @@
 #include "game/screens/dailyquests/UIDailyQuestsPanel.h"
 #include "game/screens/dailyrewards/UIDailyRewardsPanel.h"
 #include "game/screens/game/UIActionPanel.h"
-#include "game/screens/game/UIGamePanel.h"
+#include "game/battle/screen/UIGamePanel.h"
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/leaderboard/UILeaderboardPanel.h"
 #include "game/screens/leaderboardreward/UILeaderboardRewardPanel.h"

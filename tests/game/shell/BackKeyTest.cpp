@@ -1,8 +1,8 @@
 #include "GameSceneFixture.h"
 
+#include "game/battle/screen/UIGamePanel.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/screens/game/MyGameManager.h"
-#include "game/screens/game/UIGamePanel.h"
 #include "game/shell/hub/ActionManager.h"
 #include "game/shell/panels/CustomPanels.h"
 
@@ -81,14 +81,14 @@ TEST_F(GameSceneTest, BackKeyPausesAMatchInEitherTurnOnly) {
     PressBackKey();
     EXPECT_EQ(Current(), S::Game);
     EXPECT_EQ(GameManager::Game()->GetGameStatus(), CustomEnums::GameStatus::Paused);
-    EXPECT_TRUE(world.FindUnique("pausePanel") != nullptr);
+    EXPECT_TRUE(world.FindUnique("UIGamePausedModal") != nullptr);
     // Already paused: the key changes nothing.
     PressBackKey();
     EXPECT_EQ(Current(), S::Game);
     EXPECT_EQ(GameManager::Game()->GetGameStatus(), CustomEnums::GameStatus::Paused);
     Tap("btnResumeGame");
     EXPECT_EQ(GameManager::Game()->GetGameStatus(), CustomEnums::GameStatus::PlayerTurn);
-    EXPECT_EQ(world.FindUnique("pausePanel"), nullptr);
+    EXPECT_EQ(world.FindUnique("UIGamePausedModal"), nullptr);
     Tap("btnPause");
     Tap("btnGiveUp");
     EXPECT_EQ(Current(), S::Home);
