@@ -24,7 +24,8 @@ constexpr std::int64_t START_GEMS = 1'000'000;
 
 class ChildServer {
 public:
-    explicit ChildServer(const std::string& databaseUrl) {
+    explicit ChildServer(const std::string& databaseUrl,
+                         std::vector<std::string> extra = {"--log-level", "warn"}) {
         int out[2];
         if (pipe(out) != 0)
             return;
@@ -33,24 +34,39 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(HALVANE_SERVER_BINARY, HALVANE_SERVER_BINARY, "--db", databaseUrl.c_str(), "--listen",
-                  "127.0.0.1:0", "--content", ContentDir().c_str(), "--log-level", "warn", "--threads", "16",
-                  static_cast<char*>(nullptr));
+            std::vector<std::string> args = {
+                HALVANE_SERVER_BINARY, "--db",       databaseUrl, "--listen", "127.0.0.1:0",
+                "--content",           ContentDir(), "--threads", "16"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            std::vector<char*> argv;
+            for (auto& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(HALVANE_SERVER_BINARY, argv.data());
             _exit(127);
         }
         close(out[1]);
-        // The first line names the port; the rest of the output is drained so the child never blocks.
-        std::string line;
-        char c;
-        while (read(out[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        const auto at = line.rfind(' ');
-        if (line.find("listening on port") != std::string::npos)
-            port = std::stoi(line.substr(at + 1));
-        drain = std::thread([fd = out[0]] {
-            char buffer[4096];
-            while (read(fd, buffer, sizeof buffer) > 0) {
+        // The line "halvane-server listening on port N" names the port; the log lines before it are
+        // kept, and the rest of the output is drained so the child never blocks.
+        for (;;) {
+            std::string line;
+            char c;
+            bool more = false;
+            while ((more = read(out[0], &c, 1) == 1) && c != '\n')
+                line += c;
+            if (line.rfind("halvane-server listening on port ", 0) == 0) {
+                port = std::stoi(line.substr(line.rfind(' ') + 1));
+                break;
             }
+            output += line + "\n";
+            if (!more)
+                break;
+        }
+        drain = std::thread([this, fd = out[0]] {
+            char buffer[4096];
+            ssize_t got = 0;
+            while ((got = read(fd, buffer, sizeof buffer)) > 0)
+                output.append(buffer, static_cast<std::size_t>(got));
             close(fd);
         });
     }
@@ -69,12 +85,19 @@ public:
         return status;
     }
     void Signal(int signal) { kill(pid, signal); }
+    // Everything the child wrote after its first line; complete once Wait has returned.
+    std::string Output() {
+        if (drain.joinable())
+            drain.join();
+        return output;
+    }
 
     pid_t pid = -1;
     int port = 0;
 
 private:
     bool exited = false;
+    std::string output;
     std::thread drain;
 };
 
@@ -195,6 +218,45 @@ TEST_P(ServerProcessTest, SigtermFinishesRequestsInFlightAndExitsCleanly) {
         stored.insert(row.idempotencyKey);
     for (const auto& key : answered)
         EXPECT_TRUE(stored.contains(key)) << key;
+}
+
+TEST_P(ServerProcessTest, JsonLogLinesAreJsonAndHoldNoSecret) {
+    ChildServer child(database->Url(), {"--log-format", "json", "--log-level", "debug"});
+    ASSERT_GT(child.port, 0);
+    httplib::Client client("127.0.0.1", child.port);
+    const std::string password = "hunter2-secret";
+    auto registered = client.Post(
+        "/v1/auth/register",
+        nlohmann::json{{"email", "log@example.com"}, {"password", password}, {"display_name", "L"}}.dump(),
+        "application/json");
+    ASSERT_TRUE(registered);
+    const std::string fresh = nlohmann::json::parse(registered->body)["session_token"];
+    client.Post("/v1/auth/email",
+                nlohmann::json{{"email", "log@example.com"}, {"password", "wrong-secret"}}.dump(),
+                "application/json");
+    client.Post("/v1/functions/getGameSettings", {{"Authorization", "Bearer " + fresh}}, R"({"args":null})",
+                "application/json");
+    client.Post("/v1/functions/getGameSettings", {{"Authorization", "Bearer " + token}},
+                R"({"args":{"Language":"EN"}})", "application/json");
+    child.Signal(SIGTERM);
+    child.Wait();
+    const auto output = child.Output();
+    std::size_t lines = 0;
+    for (std::size_t at = 0, end; at < output.size(); at = end + 1) {
+        end = output.find('\n', at);
+        if (end == std::string::npos)
+            end = output.size();
+        const auto line = output.substr(at, end - at);
+        if (line.empty())
+            continue;
+        ++lines;
+        const auto parsed = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(parsed.is_object() && parsed.contains("msg") && parsed.contains("level")) << line;
+        for (const auto& secret : {password, std::string("wrong-secret"), fresh, token, TokenHash(token)}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << "a secret in the log: " << line;
+        }
+    }
+    EXPECT_GE(lines, 5u); // start, logins, one line per request, stop
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerProcessTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
