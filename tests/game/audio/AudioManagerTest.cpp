@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "tests/game/audio/FakeAudioPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,68 +12,21 @@
 
 namespace {
 
-// Records what would be heard: the clip started, the one-shots; silent while disabled, as the
-// engine's players are.
-struct FakeState {
-    bool enabled = true;
-    bool loop = false;
-    bool playing = false;
-    engine::AudioClip clip;
-    std::vector<std::string> started; // every Play, by clip path
-    std::vector<std::string> oneShots;
-    int stops = 0;
-};
-
-class FakePlayer : public AudioPlayer {
-public:
-    explicit FakePlayer(FakeState& s) : s(s) {}
-    void SetEnabled(bool enabled) override {
-        s.enabled = enabled;
-        if (!enabled) {
-            s.playing = false;
-        }
-    }
-    bool enabled() const override { return s.enabled; }
-    void SetClip(const engine::AudioClip& clip) override { s.clip = clip; }
-    engine::AudioClip clip() const override { return s.clip; }
-    void SetLoop(bool loop) override { s.loop = loop; }
-    bool loop() const override { return s.loop; }
-    void Play() override {
-        if (s.enabled && !s.clip.Empty()) {
-            s.playing = true;
-            s.started.push_back(s.clip.path);
-        }
-    }
-    void Stop() override {
-        s.playing = false;
-        ++s.stops;
-    }
-    bool isPlaying() const override { return s.playing; }
-    void PlayOneShot(const engine::AudioClip& clip) override {
-        if (s.enabled) {
-            s.oneShots.push_back(clip.path);
-        }
-    }
-
-private:
-    FakeState& s;
-};
-
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Object* holder = world.CreateObject("AudioManager");
         holder->SetActive(false);
         audio = holder->AddComponent<AudioManager>();
-        audio->musicManager = std::make_unique<FakePlayer>(music);
-        audio->soundEffectsManager = std::make_unique<FakePlayer>(effects);
+        audio->musicManager = std::make_unique<FakeAudioPlayer>(music);
+        audio->soundEffectsManager = std::make_unique<FakeAudioPlayer>(effects);
         audio->Musics.mainMusic = {"main.ogg"};
         audio->SoundEffects.pop = {"pop.wav"};
         holder->SetActive(true);
     }
 
     engine::World world;
-    FakeState music, effects;
+    FakeAudioState music, effects;
     AudioManager* audio = nullptr;
 };
 
@@ -145,8 +99,8 @@ TEST(AudioManagerAbsent, MissingPlayersAndClipsDoNothing) {
     audio->PlaySoundEffects({"pop.wav"});
     EXPECT_FALSE(audio->IsMusicPlaying());
 
-    FakeState music;
-    audio->musicManager = std::make_unique<FakePlayer>(music);
+    FakeAudioState music;
+    audio->musicManager = std::make_unique<FakeAudioPlayer>(music);
     audio->StartMainMusic(true); // no clip was found
     EXPECT_TRUE(music.started.empty());
 }
