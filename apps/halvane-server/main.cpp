@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     std::string listen = "127.0.0.1:8080";
     std::string content = "content/server";
     std::string appleKeys;
+    std::string tlsCert, tlsKey;
     std::string appleAudience = server::AppleTokenOptions{}.audience;
     std::string logFormat = "text";
     std::string logLevel = "info";
@@ -87,6 +88,11 @@ int main(int argc, char** argv) {
     app.add_option("--apple-keys", appleKeys, "JWK set file of Sign in with Apple (off when not given)");
     app.add_option("--apple-audience", appleAudience, "the app's bundle id Apple tokens must name")
         ->capture_default_str();
+    auto* cert =
+        app.add_option("--tls-cert", tlsCert, "PEM certificate (chain): serve HTTPS (needs --tls-key)");
+    auto* key = app.add_option("--tls-key", tlsKey, "PEM private key of --tls-cert");
+    cert->needs(key);
+    key->needs(cert);
     app.add_option("--log-format", logFormat, "text or json")
         ->check(CLI::IsMember({"text", "json"}))
         ->capture_default_str();
@@ -108,6 +114,8 @@ int main(int argc, char** argv) {
     options.appleKeysFile = appleKeys;
     options.apple.audience = appleAudience;
     options.http.threads = threads;
+    options.http.tlsCertificateFile = tlsCert;
+    options.http.tlsPrivateKeyFile = tlsKey;
     options.store.maxConnections = connections;
     if (!SplitListen(listen, options.http.host, options.http.port)) {
         std::cerr << "--listen: expected HOST:PORT, got " << listen << "\n";

@@ -70,8 +70,28 @@ Reply Reply::Text(std::string body, std::string contentType) {
     return Reply{200, std::move(body), std::move(contentType)};
 }
 
+namespace {
+
+std::unique_ptr<httplib::Server> MakeServer(const HttpOptions& options) {
+    if (options.tlsCertificateFile.empty() && options.tlsPrivateKeyFile.empty()) {
+        return std::make_unique<httplib::Server>();
+    }
+    if (options.tlsCertificateFile.empty() || options.tlsPrivateKeyFile.empty()) {
+        throw std::runtime_error("TLS needs both a certificate file and a private key file");
+    }
+    auto tls = std::make_unique<httplib::SSLServer>(options.tlsCertificateFile.c_str(),
+                                                    options.tlsPrivateKeyFile.c_str());
+    if (!tls->is_valid()) {
+        throw std::runtime_error("cannot use the TLS certificate " + options.tlsCertificateFile +
+                                 " with its private key");
+    }
+    return tls;
+}
+
+} // namespace
+
 HttpServer::HttpServer(HttpOptions options, Metrics& metrics)
-    : options(std::move(options)), metrics(metrics), http(std::make_unique<httplib::Server>()) {
+    : options(std::move(options)), metrics(metrics), http(MakeServer(this->options)) {
     const int threads = this->options.threads < 1 ? 1 : this->options.threads;
     http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http->set_payload_max_length(this->options.maxBodyBytes);

@@ -35,6 +35,10 @@ struct HttpOptions {
     int writeTimeoutSeconds = 5;
     int keepAliveSeconds = 5;
     int keepAliveRequests = 10000; // per connection, then the client reconnects
+    // Both set: serve HTTPS with this PEM certificate (chain) and private key. Both empty: plain
+    // HTTP, for loopback or behind a proxy that terminates TLS.
+    std::string tlsCertificateFile;
+    std::string tlsPrivateKeyFile;
 };
 
 struct HttpRequest {

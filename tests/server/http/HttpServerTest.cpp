@@ -1,0 +1,118 @@
+#include "server/http/HttpServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace server {
+namespace {
+
+// A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
+struct SelfSignedCertificate {
+    SelfSignedCertificate() {
+        folder = std::filesystem::temp_directory_path() / ("halvane-tls-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        X509* certificate = X509_new();
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+        for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                  std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            X509_add_ext(certificate, extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        X509_sign(certificate, key, EVP_sha256());
+        certificateFile = (folder / "cert.pem").string();
+        keyFile = (folder / "key.pem").string();
+        FILE* out = std::fopen(certificateFile.c_str(), "w");
+        PEM_write_X509(out, certificate);
+        std::fclose(out);
+        out = std::fopen(keyFile.c_str(), "w");
+        PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+        std::fclose(out);
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+    ~SelfSignedCertificate() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+    std::string certificateFile, keyFile;
+};
+
+void AddRoutes(HttpServer& http) {
+    http.Route("GET", "/healthz", "/healthz", [](const HttpRequest&) -> Result<Reply> {
+        return Reply::Json({{"status", "ok"}});
+    });
+    http.Route("POST", "/fail", "/fail", [](const HttpRequest&) -> Result<Reply> {
+        throw std::runtime_error("a fault with internal detail");
+    });
+}
+
+TEST(HttpServerTest, ServesHttpsWithTheConfiguredCertificate) {
+    SelfSignedCertificate tls;
+    Metrics metrics;
+    HttpOptions options;
+    options.tlsCertificateFile = tls.certificateFile;
+    options.tlsPrivateKeyFile = tls.keyFile;
+    HttpServer http(options, metrics);
+    AddRoutes(http);
+    const int port = http.Start();
+
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(tls.certificateFile.c_str());
+    client.enable_server_certificate_verification(true);
+    auto answer = client.Get("/healthz");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, R"({"status":"ok"})");
+
+    // Plain HTTP on the TLS port gets no answer.
+    httplib::Client plain("127.0.0.1", port);
+    plain.set_read_timeout(2, 0);
+    auto refused = plain.Get("/healthz");
+    EXPECT_TRUE(!refused || refused->status != 200);
+    http.Stop();
+}
+
+TEST(HttpServerTest, RefusesHalfATlsConfigurationAndAnUnreadableCertificate) {
+    Metrics metrics;
+    HttpOptions half;
+    half.tlsCertificateFile = "/nonexistent/cert.pem";
+    EXPECT_THROW(HttpServer(half, metrics), std::runtime_error);
+    HttpOptions missing = half;
+    missing.tlsPrivateKeyFile = "/nonexistent/key.pem";
+    EXPECT_THROW(HttpServer(missing, metrics), std::runtime_error);
+}
+
+TEST(HttpServerTest, AnEscapingExceptionIs500WithoutItsText) {
+    Metrics metrics;
+    HttpServer http(HttpOptions{}, metrics);
+    AddRoutes(http);
+    httplib::Client client("127.0.0.1", http.Start());
+    auto answer = client.Post("/fail", "{}", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 500);
+    EXPECT_EQ(answer->body,
+              R"({"code":2007,"error":"InternalError","message":"The server failed to answer"})");
+    EXPECT_NE(metrics.Render().find(R"(halvane_http_requests_total{route="/fail",status="500"} 1)"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace server
