@@ -19,6 +19,26 @@ namespace {
 
 constexpr int SPARKS = 7;
 
+// Notices and effects keep their canvas size whatever they are put in (the board's container
+// scales board units to pixels): they take the inverse of their parents' scale.
+engine::Vec3 CanvasScaleOf(const engine::Object* object) {
+    engine::Vec3 scale = engine::Vec3::One();
+    for (; object != nullptr; object = object->parent()) {
+        scale = {scale.x * object->localScale().x, scale.y * object->localScale().y, 1};
+    }
+    return scale;
+}
+
+// Answers the parent's canvas scale, by which canvas distances are divided to place the object.
+engine::Vec3 KeepCanvasSize(engine::Object* object, engine::Object* parent) {
+    const engine::Vec3 scale = CanvasScaleOf(parent);
+    if (scale.x == 0 || scale.y == 0) {
+        return engine::Vec3::One();
+    }
+    object->SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+    return scale;
+}
+
 void AddSparks(engine::Object* root, float size, float duration) {
     for (int i = 0; i < SPARKS; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.35f) / SPARKS;
@@ -73,7 +93,8 @@ engine::Object* ShowEffect(const EffectTemplate* effect, engine::Object* parent,
     }
     engine::Object* root = parent->CreateChild("CharacterHit");
     engine::EnsureRect(root);
-    root->SetLocalPosition({position.x + effect->OffsetX, position.y + effect->OffsetY, position.z});
+    const engine::Vec3 scale = KeepCanvasSize(root, parent);
+    root->SetLocalPosition({position.x + effect->OffsetX / scale.x, position.y + effect->OffsetY / scale.y, position.z});
     const float size = EFFECT_SIZE * (effect->Scale > 0 ? effect->Scale : 1.0f);
     const float duration = effect->Duration > 0 ? effect->Duration : 0.4f;
     AddFlash(root, size, duration);
@@ -97,10 +118,11 @@ engine::Object* ShowNotice(const RewardNotice* notice, engine::Object* parent, c
     }
     engine::Object* root = parent->CreateChild("Notice");
     engine::SetSize(root, {480, 200});
-    root->SetLocalPosition({notice->OffsetX, notice->OffsetY, 0});
+    const engine::Vec3 scale = KeepCanvasSize(root, parent);
+    root->SetLocalPosition({notice->OffsetX / scale.x, notice->OffsetY / scale.y, 0});
     const std::string shown = text.empty() ? notice->Text : text;
     if (!notice->Background.empty()) {
-        AddPicture(root, "bg", notice->Background, {NOTICE_PICTURE_SIZE * 1.5f, NOTICE_PICTURE_SIZE * 1.5f});
+        AddPicture(root, "background", notice->Background, {NOTICE_PICTURE_SIZE * 1.5f, NOTICE_PICTURE_SIZE * 1.5f});
     }
     if (!notice->Picture.empty()) {
         AddPicture(root, "picture", notice->Picture, {NOTICE_PICTURE_SIZE, NOTICE_PICTURE_SIZE});
@@ -113,7 +135,7 @@ engine::Object* ShowNotice(const RewardNotice* notice, engine::Object* parent, c
     }
     auto* rise = root->AddComponent<TimedEffect>();
     rise->duration = notice->Duration > 0 ? notice->Duration : 1.0f;
-    rise->velocity = {0, notice->Rise / rise->duration, 0};
+    rise->velocity = {0, notice->Rise / rise->duration / scale.y, 0};
     rise->scaleKeys = {0.5f, 1.25f, 1.0f};
     rise->peakAt = 0.15f;
     rise->fadeFrom = 0.65f;

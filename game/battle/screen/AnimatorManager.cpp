@@ -14,6 +14,7 @@
 #include "game/shell/visual/ScriptableObjectShop.h"
 #include "game/text/Global.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,29 @@ namespace {
 
 const RewardNotice* Notice(const ScriptableObjectShop* shop, std::string_view id) {
     return shop != nullptr ? shop->GetRewardAnimator(id) : nullptr;
+}
+
+// The board's container has its origin at the top-left cell: a notice over the board is moved
+// by the middle of what the container holds (the pieces), so it stands over the board's centre.
+void CentreAmongSiblings(engine::Object* notice) {
+    engine::Object* parent = notice->parent();
+    bool any = false;
+    engine::Vec3 low;
+    engine::Vec3 high;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        engine::Object* child = parent->GetChild(i);
+        if (child == notice || child->isBeingDestroyed()) {
+            continue;
+        }
+        const engine::Vec3 p = child->localPosition();
+        low = any ? engine::Vec3{std::min(low.x, p.x), std::min(low.y, p.y), 0} : p;
+        high = any ? engine::Vec3{std::max(high.x, p.x), std::max(high.y, p.y), 0} : p;
+        any = true;
+    }
+    if (any) {
+        const engine::Vec3 at = notice->localPosition();
+        notice->SetLocalPosition({at.x + (low.x + high.x) / 2, at.y + (low.y + high.y) / 2, at.z});
+    }
 }
 
 } // namespace
@@ -110,8 +134,12 @@ engine::Object* AnimatorManager::ShowBoardNoMovesAvailableAnimation(engine::Obje
                                                                     const ScriptableObjectShop* shop) {
     engine::Object* notice =
         BattleEffects::ShowNotice(Notice(shop, CustomEnums::RewardTypeId::BoardNoMovesAvailable), boardContainer);
+    if (notice == nullptr) {
+        return nullptr;
+    }
+    CentreAmongSiblings(notice);
     const std::string& text = Global::ApplicationStrings.Game.NoMovesAvailable;
-    if (notice != nullptr && !text.empty()) {
+    if (!text.empty()) {
         AdNotReady::AddTo(notice, text);
     }
     return notice;

@@ -146,6 +146,16 @@ TEST_F(AnimatorManagerTest, DamageNumbersRiseOverTheDefenderAndGoAway) {
     EXPECT_FALSE(Alive(notice));
 }
 
+TEST_F(AnimatorManagerTest, NoticesInTheScaledBoardContainerKeepTheirCanvasSize) {
+    engine::Object* board = world.CreateObject("dotsBoardContainer");
+    board->SetLocalScale({80, 80, 1});
+    engine::Ref<engine::Object> notice = holder->ShowAttackDamageAnimation(board, &shop, 5);
+    ASSERT_TRUE(Alive(notice));
+    EXPECT_FLOAT_EQ(notice->localScale().x * 80, 1);
+    // 120 canvas units above the container's origin.
+    EXPECT_FLOAT_EQ(notice->localPosition().y * 80, 120);
+}
+
 TEST_F(AnimatorManagerTest, RewardNoticesByAmountsAndMissingNoticesShowNothing) {
     engine::Object* container = world.CreateObject("rewards");
     struct Case {

@@ -141,15 +141,26 @@ public:
         Step(0.3f);
         Save("paused.png");
         panel->ShowGameWonPanelStoryMode(1250, team, {"Corvo", "Brina", "Tobbe", "Ferro"}, {22, 150, 800, 980299});
-        panel->UpdateGameWonModalAfterAdsPerExtraCoins(500);
         Step(0.6f);
         Save("won_story.png");
+        panel->UpdateGameWonModalAfterAdsPerExtraCoins(500);
+        Step(0.3f);
+        Save("won_story_bonus.png");
         panel->ShowGameWonPanelEndlessMode(320, 1850, 2400, 12);
         Step(0.6f);
         Save("won_endless.png");
         panel->ShowGameLostPanel(true);
         Step(0.6f);
         Save("lost.png");
+        holders->GetComponent<AnimatorManager>()->ShowAdNotReadyAnimation(panel->Fields.ModalArea, &shop);
+        Step(0.4f);
+        Save("lost_ad_not_ready.png");
+        panel->HideAllModals();
+        Step(2.0f);
+        Global::ApplicationStrings.Game.NoMovesAvailable = "No moves left: shuffling the board";
+        holders->GetComponent<AnimatorManager>()->ShowBoardNoMovesAvailableAnimation(panel->Fields.DotsBoardContainer, &shop);
+        Step(0.4f);
+        Save("no_moves.png");
     }
 
 private:
