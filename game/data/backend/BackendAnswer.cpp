@@ -28,7 +28,8 @@ std::vector<std::string> DetailMessages(const nlohmann::ordered_json& value) {
 PlayFabError ReadErrorBody(const BackendResponse& response) {
     // Ordered, so the details keep the backend's order.
     const auto body = nlohmann::ordered_json::parse(response.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object() || !body.contains("code") || !body["code"].is_number_integer()) {
+    if (body.is_discarded() || !body.is_object() || !body.contains("code") ||
+        !body["code"].is_number_integer()) {
         return Unknown(response, "not an error answer of the backend");
     }
     PlayFabError error;
@@ -54,7 +55,8 @@ std::variant<nlohmann::json, PlayFabError> ReadBackendAnswer(const BackendRespon
         PlayFabError error;
         error.Error = PlayFabErrorCode::CONNECTION_ERROR;
         error.ErrorName = "ConnectionError";
-        error.ErrorMessage = response.transportMessage.empty() ? "Connection error" : response.transportMessage;
+        error.ErrorMessage =
+            response.transportMessage.empty() ? "Connection error" : response.transportMessage;
         return error;
     }
     if (response.status < 200 || response.status >= 300) {

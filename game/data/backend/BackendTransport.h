@@ -11,8 +11,8 @@
 namespace Halvane {
 
 struct BackendRequest {
-    std::string method; // "GET", "POST", "PUT"
-    std::string path;   // from the base URL, e.g. "/v1/auth/device"
+    std::string method;              // "GET", "POST", "PUT"
+    std::string path;                // from the base URL, e.g. "/v1/auth/device"
     std::optional<std::string> body; // JSON text
     // Authorization among them: an implementation must never log header values.
     std::vector<std::pair<std::string, std::string>> headers;

@@ -6,12 +6,15 @@
 
 namespace Halvane {
 
-HttpBackendTransport::HttpBackendTransport(std::string baseUrl, std::shared_ptr<engine::Dispatcher> dispatcher)
+HttpBackendTransport::HttpBackendTransport(std::string baseUrl,
+                                           std::shared_ptr<engine::Dispatcher> dispatcher)
     : http(std::make_unique<engine::HttpClient>(std::move(baseUrl), std::move(dispatcher))) {}
 
 HttpBackendTransport::~HttpBackendTransport() = default;
 
-const std::string& HttpBackendTransport::baseUrl() const { return http->baseUrl(); }
+const std::string& HttpBackendTransport::baseUrl() const {
+    return http->baseUrl();
+}
 
 void HttpBackendTransport::Send(BackendRequest request, Completion onDone) {
     engine::HttpRequest http;

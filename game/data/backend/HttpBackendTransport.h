@@ -21,7 +21,8 @@ class HttpBackendTransport : public BackendTransport {
 public:
     // `baseUrl` without the "/v1" of the paths: "http://127.0.0.1:43117" or "https://host/game".
     // A dispatcher of nullptr means the current World's.
-    explicit HttpBackendTransport(std::string baseUrl, std::shared_ptr<engine::Dispatcher> dispatcher = nullptr);
+    explicit HttpBackendTransport(std::string baseUrl,
+                                  std::shared_ptr<engine::Dispatcher> dispatcher = nullptr);
     ~HttpBackendTransport() override;
 
     // No answer at all (refused, timed out, broken) arrives as a transport failure.

@@ -65,7 +65,9 @@ PlayFabManager::PlayFabManager(BackendTransport& transport, CredentialsStore* cr
 
 PlayFabManager::~PlayFabManager() = default;
 
-bool PlayFabManager::HasSession() const { return !m_Session->sessionToken.empty(); }
+bool PlayFabManager::HasSession() const {
+    return !m_Session->sessionToken.empty();
+}
 
 void PlayFabManager::SetSessionListener(std::function<void(const std::string& sessionToken)> listener) {
     m_Session->listener = std::move(listener);
@@ -111,8 +113,10 @@ void PlayFabManager::LoginWith(std::string path, nlohmann::json body, std::funct
         const auto& json = std::get<nlohmann::json>(answer);
         auto token = json.is_object() ? json.find("session_token") : json.end();
         if (token == json.end() || !token->is_string() || token->get<std::string>().empty()) {
-            Call(onFail, PlayFabError{PlayFabErrorCode::UNKNOWN_ERROR, "UnknownError",
-                                      "The login answer carries no session.", {}});
+            Call(onFail, PlayFabError{PlayFabErrorCode::UNKNOWN_ERROR,
+                                      "UnknownError",
+                                      "The login answer carries no session.",
+                                      {}});
             return;
         }
         session->sessionToken = token->get<std::string>();
@@ -127,8 +131,9 @@ void PlayFabManager::LoginAsGuest(SuccessCallback onLoginSuccess, FailCallback o
     nlohmann::json body = {{"device_id", m_Device.DeviceId},
                            {"device_model", m_Device.DeviceModel},
                            {"os", m_Device.OperatingSystem}};
-    LoginWith("/v1/auth/device", std::move(body),
-              [this, onLoginSuccess, onLoginFail] { EnsureDisplayName(onLoginSuccess, onLoginFail); }, onLoginFail);
+    LoginWith(
+        "/v1/auth/device", std::move(body),
+        [this, onLoginSuccess, onLoginFail] { EnsureDisplayName(onLoginSuccess, onLoginFail); }, onLoginFail);
 }
 
 void PlayFabManager::EnsureDisplayName(SuccessCallback onLoginSuccess, FailCallback onLoginFail) {
@@ -182,8 +187,10 @@ void PlayFabManager::LoginWithEmail(const std::string& email, const std::string&
 }
 
 void PlayFabManager::RegisterUserWithEmailAddress(const std::string& email, const std::string& password,
-                                                  SuccessCallback onRegisterSuccess, FailCallback onRegisterFail) {
-    nlohmann::json body = {{"email", email}, {"password", password}, {"display_name", GenerateCustomDisplayName()}};
+                                                  SuccessCallback onRegisterSuccess,
+                                                  FailCallback onRegisterFail) {
+    nlohmann::json body = {
+        {"email", email}, {"password", password}, {"display_name", GenerateCustomDisplayName()}};
     LoginWith(
         "/v1/auth/register", std::move(body),
         [this, email, password, onRegisterSuccess] {
@@ -197,8 +204,8 @@ void PlayFabManager::RegisterUserWithEmailAddress(const std::string& email, cons
 
 void PlayFabManager::LoginWithApple(const std::string&, SuccessCallback, FailCallback) {}
 
-void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToken, SuccessCallback onLoginSuccess,
-                                                 FailCallback onLoginFail) {
+void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToken,
+                                                 SuccessCallback onLoginSuccess, FailCallback onLoginFail) {
     LoginWith(
         "/v1/auth/apple", nlohmann::json{{"identity_token", identityToken}},
         [this, identityToken, onLoginSuccess] {
@@ -247,8 +254,9 @@ void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
         onFail);
 }
 
-const nlohmann::json* PlayFabManager::GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
-                                                               std::string_view field) {
+const nlohmann::json*
+PlayFabManager::GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
+                                         std::string_view field) {
     return GetJsonCloudScriptResult(functionResult ? &*functionResult : nullptr, field);
 }
 
@@ -271,9 +279,10 @@ std::string PlayFabManager::GenerateCustomDisplayName(std::chrono::system_clock:
     const year_month_day date{day};
     const hh_mm_ss time{floor<milliseconds>(now - day)};
     return "player-" + std::to_string(static_cast<int>(date.year())) +
-           std::to_string(static_cast<unsigned>(date.month())) + std::to_string(static_cast<unsigned>(date.day())) +
-           std::to_string(time.hours().count()) + std::to_string(time.minutes().count()) +
-           std::to_string(time.seconds().count()) + std::to_string(time.subseconds().count());
+           std::to_string(static_cast<unsigned>(date.month())) +
+           std::to_string(static_cast<unsigned>(date.day())) + std::to_string(time.hours().count()) +
+           std::to_string(time.minutes().count()) + std::to_string(time.seconds().count()) +
+           std::to_string(time.subseconds().count());
 }
 
 } // namespace Halvane

@@ -42,7 +42,8 @@ public:
                                       SuccessCallback onRegisterSuccess, FailCallback onRegisterFail);
     // This platform has no Sign in with Apple: nothing starts and neither callback runs. The
     // argument (the token remembered earlier) is never used, as on every platform.
-    void LoginWithApple(const std::string& appleTokenId, SuccessCallback onLoginSuccess, FailCallback onLoginFail);
+    void LoginWithApple(const std::string& appleTokenId, SuccessCallback onLoginSuccess,
+                        FailCallback onLoginFail);
     // The step that follows a completed Sign in with Apple, for a platform that has one: exchanges
     // the identity token for a session and remembers it as "AppleTokenId".
     void LoginWithAppleIdentityToken(const std::string& identityToken, SuccessCallback onLoginSuccess,
@@ -50,13 +51,15 @@ public:
 
     // Runs a cloud function. An exception thrown by `onSuccess` becomes a call of `onFail` whose
     // message is the exception's; whatever `onSuccess` changed before it threw stays changed.
-    void ExecuteCloudScript(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
+    void ExecuteCloudScript(const std::string& functionName,
+                            const std::optional<nlohmann::json>& functionParameter,
                             CloudScriptCallback onSuccess, FailCallback onFail);
 
     // The value under `field`, or nullptr when the result is absent or lacks the key.
     static const nlohmann::json* GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
                                                           std::string_view field);
-    static const nlohmann::json* GetJsonCloudScriptResult(const nlohmann::json* functionResult, std::string_view field);
+    static const nlohmann::json* GetJsonCloudScriptResult(const nlohmann::json* functionResult,
+                                                          std::string_view field);
     // The answer points into the result, so a temporary result would leave it dangling.
     static const nlohmann::json* GetJsonCloudScriptResult(std::optional<nlohmann::json>&& functionResult,
                                                           std::string_view field) = delete;
@@ -75,8 +78,10 @@ public:
 private:
     struct Session;
 
-    void Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer, FailCallback onFail);
-    void LoginWith(std::string path, nlohmann::json body, std::function<void()> onLoggedIn, FailCallback onFail);
+    void Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer,
+              FailCallback onFail);
+    void LoginWith(std::string path, nlohmann::json body, std::function<void()> onLoggedIn,
+                   FailCallback onFail);
     void EnsureDisplayName(SuccessCallback onLoginSuccess, FailCallback onLoginFail);
     void RememberCredentials(const std::string& email, const std::string& password);
 

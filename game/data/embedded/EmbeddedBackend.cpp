@@ -25,7 +25,9 @@ std::unique_ptr<EmbeddedBackend> EmbeddedBackend::Start(const Options& options) 
 
 EmbeddedBackend::EmbeddedBackend(Options options) : options(std::move(options)) {}
 
-EmbeddedBackend::~EmbeddedBackend() { Stop(); }
+EmbeddedBackend::~EmbeddedBackend() {
+    Stop();
+}
 
 bool EmbeddedBackend::StartServer() {
     // The database holds every player's account; nobody else on the machine may read it.
@@ -52,11 +54,17 @@ bool EmbeddedBackend::StartServer() {
     }
 }
 
-std::string EmbeddedBackend::url() const { return "http://127.0.0.1:" + std::to_string(port()); }
+std::string EmbeddedBackend::url() const {
+    return "http://127.0.0.1:" + std::to_string(port());
+}
 
-int EmbeddedBackend::port() const { return running() ? server->port() : 0; }
+int EmbeddedBackend::port() const {
+    return running() ? server->port() : 0;
+}
 
-bool EmbeddedBackend::running() const { return server != nullptr && server->Running(); }
+bool EmbeddedBackend::running() const {
+    return server != nullptr && server->Running();
+}
 
 void EmbeddedBackend::Stop() {
     if (server) {

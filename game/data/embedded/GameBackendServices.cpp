@@ -36,7 +36,8 @@ GameBackendServices::GameBackendServices(const std::string& serverUrl, PlayerPre
     CreateClient(playerPrefsManager);
 }
 
-GameBackendServices* GameBackendServices::AddTo(engine::Object* host, std::unique_ptr<Halvane::BackendTransport> transport,
+GameBackendServices* GameBackendServices::AddTo(engine::Object* host,
+                                                std::unique_ptr<Halvane::BackendTransport> transport,
                                                 PlayerPrefsManager& playerPrefsManager) {
     return host->AddComponent<GameBackendServices>(std::move(transport), playerPrefsManager);
 }
@@ -49,7 +50,8 @@ GameBackendServices::GameBackendServices(std::unique_ptr<Halvane::BackendTranspo
 
 void GameBackendServices::CreateClient(PlayerPrefsManager& playerPrefsManager) {
     playFabManager = std::make_unique<Halvane::PlayFabManager>(
-        *transport, &playerPrefsManager.credentials(), Halvane::DeviceInfo::FromPlatform(ApplicationSettings::DeviceId()));
+        *transport, &playerPrefsManager.credentials(),
+        Halvane::DeviceInfo::FromPlatform(ApplicationSettings::DeviceId()));
     session = std::make_unique<SessionData>(*playFabManager, playerPrefsManager);
     sessionManager = std::make_unique<Halvane::SessionDataManager>(*session, playerPrefsManager);
     current = this;

@@ -28,17 +28,19 @@ class GameBackendServices : public engine::Component {
 public:
     // Starts the embedded backend when `serverUrl` is empty. When it cannot start (logged), the
     // game still runs and every login fails as a connection error.
-    static GameBackendServices* AddTo(engine::Object* host, const std::string& serverUrl,
-                                      PlayerPrefsManager& playerPrefsManager,
-                                      EmbeddedBackend::Options embeddedOptions = EmbeddedBackend::DefaultOptions());
+    static GameBackendServices*
+    AddTo(engine::Object* host, const std::string& serverUrl, PlayerPrefsManager& playerPrefsManager,
+          EmbeddedBackend::Options embeddedOptions = EmbeddedBackend::DefaultOptions());
 
     // Over a given transport, with no embedded backend: tests of the screens with canned answers.
-    static GameBackendServices* AddTo(engine::Object* host, std::unique_ptr<Halvane::BackendTransport> transport,
+    static GameBackendServices* AddTo(engine::Object* host,
+                                      std::unique_ptr<Halvane::BackendTransport> transport,
                                       PlayerPrefsManager& playerPrefsManager);
 
     GameBackendServices(const std::string& serverUrl, PlayerPrefsManager& playerPrefsManager,
                         const EmbeddedBackend::Options& embeddedOptions);
-    GameBackendServices(std::unique_ptr<Halvane::BackendTransport> transport, PlayerPrefsManager& playerPrefsManager);
+    GameBackendServices(std::unique_ptr<Halvane::BackendTransport> transport,
+                        PlayerPrefsManager& playerPrefsManager);
     ~GameBackendServices() override;
 
     Halvane::PlayFabManager& playFab() { return *playFabManager; }

@@ -7,7 +7,8 @@ std::string CloudResultReader::Where(std::string_view key) const {
 }
 
 const nlohmann::json* CloudResultReader::Optional(std::string_view key) const {
-    const nlohmann::json* value = Halvane::PlayFabManager::GetJsonCloudScriptResult(result.FunctionResult, key);
+    const nlohmann::json* value =
+        Halvane::PlayFabManager::GetJsonCloudScriptResult(result.FunctionResult, key);
     return value == nullptr || value->is_null() ? nullptr : value;
 }
 

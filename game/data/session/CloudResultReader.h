@@ -17,8 +17,7 @@ public:
     // nullptr when the result is absent or lacks the key.
     const nlohmann::json* Optional(std::string_view key) const;
 
-    template <class Record>
-    Record Read(std::string_view key) const {
+    template <class Record> Record Read(std::string_view key) const {
         const nlohmann::json& value = Required(key);
         try {
             return JsonRead::Read<Record>(value);

@@ -96,7 +96,8 @@ std::vector<CatalogHeroElement> HeroesCatalogBuilder::BuildHeroes(const std::vec
     return heroes;
 }
 
-std::int32_t HeroesCatalogBuilder::CalculatePortraitPrice(const CatalogHeroElement& hero, std::size_t skinIndex) {
+std::int32_t HeroesCatalogBuilder::CalculatePortraitPrice(const CatalogHeroElement& hero,
+                                                          std::size_t skinIndex) {
     const Skin& skin = hero.Skins.at(skinIndex);
     return PriceRules::CalculatePortraitPrice(hero.Id, hero.Settings ? hero.Settings->Rarity : "", skin.Id,
                                               skin.Currency, skin.Price);
@@ -115,7 +116,8 @@ HeroesCatalogBuilder::BuildPortraits(const std::vector<CatalogHeroElement>& hero
             portrait.HeroId = hero.Id;
             portrait.Price = CalculatePortraitPrice(hero, i);
             portrait.Currency = BaseEnums::Currency::Gems;
-            portrait.IsBought = std::find(boughtPortraits.begin(), boughtPortraits.end(), skinId) != boughtPortraits.end();
+            portrait.IsBought =
+                std::find(boughtPortraits.begin(), boughtPortraits.end(), skinId) != boughtPortraits.end();
             portrait.IsEquipped = skinId == equippedPortraitId;
             portraits.push_back(std::move(portrait));
         }

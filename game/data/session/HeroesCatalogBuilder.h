@@ -29,9 +29,11 @@ public:
 
     // Applies the "BoughtHeroes" list: each entry names exactly one catalog hero, whose base skin
     // and the named skins become bought and whose stats become the player's.
-    static void ApplyBoughtHeroes(std::vector<CatalogHeroElement>& heroes, const nlohmann::json& boughtHeroes);
+    static void ApplyBoughtHeroes(std::vector<CatalogHeroElement>& heroes,
+                                  const nlohmann::json& boughtHeroes);
 
-    static std::int32_t CalculatePortraitPrice(const CatalogHeroElement& catalogHeroElement, std::size_t skinIndex);
+    static std::int32_t CalculatePortraitPrice(const CatalogHeroElement& catalogHeroElement,
+                                               std::size_t skinIndex);
 
     // Lower case, surrounding white space removed: how every hero id from the backend is compared.
     static std::string CleanId(std::string_view id);

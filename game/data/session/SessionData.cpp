@@ -1,7 +1,7 @@
 #include "game/data/session/SessionData.h"
 
-#include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/backend/BlankText.h"
+#include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/session/CloudResultReader.h"
 #include "game/data/session/HeroesCatalogBuilder.h"
@@ -83,7 +83,8 @@ void SessionData::LoadHeroesCatalog(const std::string& catalogVersion, Callback 
             auto heroes = HeroesCatalogBuilder::BuildHeroes(heroItems);
             // The portraits are replaced before the bought heroes are applied: a bad bought-hero
             // entry leaves the new portraits beside the old heroes, and loading is retried whole.
-            PortraitsCatalog.LoadCatalog(HeroesCatalogBuilder::BuildPortraits(heroes, boughtPortraits, equippedPortrait));
+            PortraitsCatalog.LoadCatalog(
+                HeroesCatalogBuilder::BuildPortraits(heroes, boughtPortraits, equippedPortrait));
             HeroesCatalogBuilder::ApplyBoughtHeroes(heroes, reader.Required("BoughtHeroes"));
             HeroesCatalogs.LoadCatalog(heroes);
             if (onSuccessCallback) {

@@ -57,7 +57,8 @@ public:
     // screen texts, all replaced only when all four were read.
     void LoadGameSettings(Callback onSuccess, Callback onFail);
     // "getHeroesCatalog": the portrait catalog and then the hero catalog with the bought heroes.
-    void LoadHeroesCatalog(const std::string& catalogVersion, Callback onSuccessCallback, FailCallback onFailCallback);
+    void LoadHeroesCatalog(const std::string& catalogVersion, Callback onSuccessCallback,
+                           FailCallback onFailCallback);
     // The team from the stored slots, or the first four bought heroes for a player without a stored
     // team (fewer is an error). Throws, so it fails the cloud call whose success runs it.
     void LoadTeamMembers();

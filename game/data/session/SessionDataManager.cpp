@@ -26,7 +26,9 @@ void SessionDataManager::LoadHeroesCatalog(const std::string& catalogVersion, Ca
     sessionData.LoadHeroesCatalog(catalogVersion, std::move(onSuccessCallback), std::move(onFailCallback));
 }
 
-void SessionDataManager::LoadTeamMembers() { sessionData.LoadTeamMembers(); }
+void SessionDataManager::LoadTeamMembers() {
+    sessionData.LoadTeamMembers();
+}
 
 void SessionDataManager::LoadLevels(Callback onSuccessCallback, FailCallback onFailCallback) {
     sessionData.LoadLevels(std::move(onSuccessCallback), std::move(onFailCallback));
@@ -38,14 +40,27 @@ void SessionDataManager::LoadShopCatalog(const std::vector<CatalogItem>& shopCat
 
 // ---- currencies and prices ---------------------------------------------------------------------
 
-std::int32_t SessionDataManager::GetUserCoins() const { return sessionData.UserCurrencies.GetCurrentCoins(); }
-std::int32_t SessionDataManager::GetUserGems() const { return sessionData.UserCurrencies.GetCurrentGems(); }
-void SessionDataManager::AddCoins(std::int32_t amount) { sessionData.UserCurrencies.AddCoins(amount); }
-void SessionDataManager::AddGems(std::int32_t amount) { sessionData.UserCurrencies.AddGems(amount); }
-void SessionDataManager::RemoveCoins(std::int32_t amount) { sessionData.UserCurrencies.RemoveCoins(amount); }
-void SessionDataManager::RemoveGems(std::int32_t amount) { sessionData.UserCurrencies.RemoveGems(amount); }
+std::int32_t SessionDataManager::GetUserCoins() const {
+    return sessionData.UserCurrencies.GetCurrentCoins();
+}
+std::int32_t SessionDataManager::GetUserGems() const {
+    return sessionData.UserCurrencies.GetCurrentGems();
+}
+void SessionDataManager::AddCoins(std::int32_t amount) {
+    sessionData.UserCurrencies.AddCoins(amount);
+}
+void SessionDataManager::AddGems(std::int32_t amount) {
+    sessionData.UserCurrencies.AddGems(amount);
+}
+void SessionDataManager::RemoveCoins(std::int32_t amount) {
+    sessionData.UserCurrencies.RemoveCoins(amount);
+}
+void SessionDataManager::RemoveGems(std::int32_t amount) {
+    sessionData.UserCurrencies.RemoveGems(amount);
+}
 
-std::int32_t SessionDataManager::GetLevelsUpPrice(std::int32_t currentHeroLevel, std::int32_t levelsToAdd) const {
+std::int32_t SessionDataManager::GetLevelsUpPrice(std::int32_t currentHeroLevel,
+                                                  std::int32_t levelsToAdd) const {
     std::int64_t price = 0;
     for (std::int32_t i = 0; i < levelsToAdd; ++i) {
         price += sessionData.PurchaseSettings.GetLevelUpPrice(currentHeroLevel + i);
@@ -83,7 +98,9 @@ std::int32_t SessionDataManager::GetLevelUpHpIncreaseValue(float baseHeroHp) con
     return sessionData.HeroStatsVariants.GetLevelUpHpIncreaseValue(baseHeroHp);
 }
 
-std::vector<TeamHeroElement>& SessionDataManager::GetTeamMembers() { return sessionData.TeamMembers.GetTeamMembers(); }
+std::vector<TeamHeroElement>& SessionDataManager::GetTeamMembers() {
+    return sessionData.TeamMembers.GetTeamMembers();
+}
 
 TeamHeroElement* SessionDataManager::GetTeamMemberByHeroId(std::string_view heroId) {
     return sessionData.TeamMembers.GetTeamMemberByHeroId(heroId);
@@ -111,18 +128,22 @@ SessionDataManager::MapCatalogHeroElementToTeamHeroElement(const CatalogHeroElem
     return member;
 }
 
-bool SessionDataManager::UpdateTeamMember(const TeamHeroElement& teamHeroElement, std::string_view teamIndex) {
+bool SessionDataManager::UpdateTeamMember(const TeamHeroElement& teamHeroElement,
+                                          std::string_view teamIndex) {
     const auto& members = sessionData.TeamMembers.GetTeamMembers();
-    const bool inAnotherSlot = std::any_of(members.begin(), members.end(), [&](const TeamHeroElement& member) {
-        return member.Id == teamHeroElement.Id && member.TeamIndex != teamIndex;
-    });
+    const bool inAnotherSlot =
+        std::any_of(members.begin(), members.end(), [&](const TeamHeroElement& member) {
+            return member.Id == teamHeroElement.Id && member.TeamIndex != teamIndex;
+        });
     if (!inAnotherSlot) {
         playerPrefsManager.SetString(std::string(teamIndex), teamHeroElement.Id);
     }
     return sessionData.TeamMembers.UpdateTeamMember(teamHeroElement, teamIndex);
 }
 
-std::vector<CatalogHeroElement> SessionDataManager::GetEndlessEnemies() const { return sessionData.GetEndlessEnemies(); }
+std::vector<CatalogHeroElement> SessionDataManager::GetEndlessEnemies() const {
+    return sessionData.GetEndlessEnemies();
+}
 
 std::string SessionDataManager::GetSelectedSkinId(std::string_view heroId) {
     const std::string key = std::string(CustomEnums::Heroes::SkinPrefix) + std::string(heroId);
@@ -160,15 +181,22 @@ void SessionDataManager::SetSelectedPortraitId(const std::string& portraitId) {
     playerPrefsManager.SetString(std::string(CustomEnums::Portraits::EquippedPortrait), portraitId);
 }
 
-std::vector<LevelListItemElement>& SessionDataManager::GetStage1Levels() { return sessionData.Levels.GetStage1Levels(); }
-std::vector<LevelListItemElement>& SessionDataManager::GetStage2Levels() { return sessionData.Levels.GetStage2Levels(); }
-std::vector<LevelListItemElement>& SessionDataManager::GetStage3Levels() { return sessionData.Levels.GetStage3Levels(); }
+std::vector<LevelListItemElement>& SessionDataManager::GetStage1Levels() {
+    return sessionData.Levels.GetStage1Levels();
+}
+std::vector<LevelListItemElement>& SessionDataManager::GetStage2Levels() {
+    return sessionData.Levels.GetStage2Levels();
+}
+std::vector<LevelListItemElement>& SessionDataManager::GetStage3Levels() {
+    return sessionData.Levels.GetStage3Levels();
+}
 
 std::int32_t SessionDataManager::GetMaxUnlockedLevel(std::string_view levelWorld) const {
     return sessionData.Levels.GetMaxUnlockedLevel(levelWorld);
 }
 
-bool SessionDataManager::HasToIncreaseMaxUnlockedLevel(std::int32_t currentLevel, std::string_view levelWorld) const {
+bool SessionDataManager::HasToIncreaseMaxUnlockedLevel(std::int32_t currentLevel,
+                                                       std::string_view levelWorld) const {
     return sessionData.Levels.HasToIncreaseMaxUnlockedLevel(currentLevel, levelWorld);
 }
 
@@ -176,10 +204,18 @@ void SessionDataManager::IncreaseMaxUnlockedLevel(std::string_view levelWorld) {
     sessionData.Levels.IncreaseMaxUnlockedLevel(levelWorld);
 }
 
-bool SessionDataManager::IsShopCatalogInitialized() const { return sessionData.ShopCatalog.IsCatalogInitialized(); }
-std::vector<ShopCatalogElement>& SessionDataManager::GetGemsCatalog() { return sessionData.ShopCatalog.GetGemsCatalog(); }
-std::vector<ShopCatalogElement>& SessionDataManager::GetCoinsCatalog() { return sessionData.ShopCatalog.GetCoinsCatalog(); }
-std::vector<CatalogItem>& SessionDataManager::GetLoadedShopCatalogItems() { return sessionData.ShopCatalogItems; }
+bool SessionDataManager::IsShopCatalogInitialized() const {
+    return sessionData.ShopCatalog.IsCatalogInitialized();
+}
+std::vector<ShopCatalogElement>& SessionDataManager::GetGemsCatalog() {
+    return sessionData.ShopCatalog.GetGemsCatalog();
+}
+std::vector<ShopCatalogElement>& SessionDataManager::GetCoinsCatalog() {
+    return sessionData.ShopCatalog.GetCoinsCatalog();
+}
+std::vector<CatalogItem>& SessionDataManager::GetLoadedShopCatalogItems() {
+    return sessionData.ShopCatalogItems;
+}
 
 // ---- rewards -----------------------------------------------------------------------------------
 
@@ -191,7 +227,9 @@ std::optional<std::vector<DailyRewardsItem>>& SessionDataManager::GetDailyReward
     return sessionData.DailyRewards.DailyRewardsList;
 }
 
-void SessionDataManager::SetDailyRewardRedeemed() { sessionData.DailyRewards.SetDailyRewardRedeemed(); }
+void SessionDataManager::SetDailyRewardRedeemed() {
+    sessionData.DailyRewards.SetDailyRewardRedeemed();
+}
 
 void SessionDataManager::SetDailyRewardMissingTime(std::int32_t missingTime) {
     sessionData.DailyRewards.SetDailyRewardsMissingTime(missingTime);
@@ -206,15 +244,20 @@ std::optional<std::vector<WheelRewardsItem>>& SessionDataManager::GetWheelReward
     return sessionData.WheelRewards.WheelRewardsList;
 }
 
-std::int32_t SessionDataManager::GetWheelRewardsMissingTime() const { return sessionData.WheelRewards.MissingTime; }
+std::int32_t SessionDataManager::GetWheelRewardsMissingTime() const {
+    return sessionData.WheelRewards.MissingTime;
+}
 
 void SessionDataManager::SetWheelRewardsMissingTime(std::int32_t missingTime) {
     sessionData.WheelRewards.SetWheelRewardsMissingTime(missingTime);
 }
 
-const std::string& SessionDataManager::GetPrizeWonId() const { return sessionData.WheelRewards.PrizeWonId; }
+const std::string& SessionDataManager::GetPrizeWonId() const {
+    return sessionData.WheelRewards.PrizeWonId;
+}
 
-void SessionDataManager::InitDailyQuestsList(std::int32_t remainingTime, const std::vector<DailyQuestsItem>& questsList) {
+void SessionDataManager::InitDailyQuestsList(std::int32_t remainingTime,
+                                             const std::vector<DailyQuestsItem>& questsList) {
     sessionData.DailyQuests.InitDailyQuestsList(remainingTime, questsList);
 }
 
@@ -222,7 +265,9 @@ std::optional<std::vector<DailyQuestsItem>>& SessionDataManager::GetDailyQuestsL
     return sessionData.DailyQuests.DailyQuestsList;
 }
 
-std::int32_t SessionDataManager::GetDailyQuestsRemainingTime() const { return sessionData.DailyQuests.RemainingTime; }
+std::int32_t SessionDataManager::GetDailyQuestsRemainingTime() const {
+    return sessionData.DailyQuests.RemainingTime;
+}
 
 std::int32_t SessionDataManager::GetIncreasedAllQuestsCompleteCounter() {
     return sessionData.DailyQuests.GetIncreasedAllQuestsCompleteCounter();
@@ -234,26 +279,44 @@ void SessionDataManager::SetDailyQuestClaimed(std::string_view questType) {
 
 // ---- match in progress -------------------------------------------------------------------------
 
-CustomEnums::GameStatus SessionDataManager::GetGameStatus() const { return sessionData.CurrentMatch.GetGameStatus(); }
-void SessionDataManager::SetGameStatus(CustomEnums::GameStatus status) { sessionData.CurrentMatch.SetGameStatus(status); }
-CustomEnums::GameType SessionDataManager::GetGameType() const { return sessionData.CurrentMatch.GetGameType(); }
-void SessionDataManager::SetGameType(CustomEnums::GameType gameType) { sessionData.CurrentMatch.SetGameType(gameType); }
-float SessionDataManager::GetCurrentScore() const { return sessionData.CurrentMatch.currentScore; }
-bool SessionDataManager::CanUseExtraLife() const { return sessionData.CurrentMatch.CanUseExtraLife(); }
-LevelListItemElement& SessionDataManager::GetCurrentLevel() { return sessionData.CurrentMatch.GetCurrentLevel(); }
+CustomEnums::GameStatus SessionDataManager::GetGameStatus() const {
+    return sessionData.CurrentMatch.GetGameStatus();
+}
+void SessionDataManager::SetGameStatus(CustomEnums::GameStatus status) {
+    sessionData.CurrentMatch.SetGameStatus(status);
+}
+CustomEnums::GameType SessionDataManager::GetGameType() const {
+    return sessionData.CurrentMatch.GetGameType();
+}
+void SessionDataManager::SetGameType(CustomEnums::GameType gameType) {
+    sessionData.CurrentMatch.SetGameType(gameType);
+}
+float SessionDataManager::GetCurrentScore() const {
+    return sessionData.CurrentMatch.currentScore;
+}
+bool SessionDataManager::CanUseExtraLife() const {
+    return sessionData.CurrentMatch.CanUseExtraLife();
+}
+LevelListItemElement& SessionDataManager::GetCurrentLevel() {
+    return sessionData.CurrentMatch.GetCurrentLevel();
+}
 
 void SessionDataManager::SetCurrentLevel(const LevelListItemElement& levelListItemElement) {
     sessionData.CurrentMatch.SetCurrentLevel(levelListItemElement);
 }
 
-void SessionDataManager::ResetCurrentMatch() { sessionData.CurrentMatch.ResetCurrentMatch(); }
+void SessionDataManager::ResetCurrentMatch() {
+    sessionData.CurrentMatch.ResetCurrentMatch();
+}
 
 void SessionDataManager::UseExtraLife() {
     AddTwoPlayerLives();
     sessionData.CurrentMatch.UseExtraLife();
 }
 
-void SessionDataManager::AddTwoPlayerLives() { sessionData.FightingManager.AddTwoPlayerLives(); }
+void SessionDataManager::AddTwoPlayerLives() {
+    sessionData.FightingManager.AddTwoPlayerLives();
+}
 
 void SessionDataManager::InitPlayerTeam(const std::vector<TeamHeroElement>& teamHeroElements) {
     sessionData.FightingManager.InitPlayerTeam(teamHeroElements);
@@ -263,7 +326,9 @@ void SessionDataManager::InitEnemyTeam(const std::vector<TeamHeroElement>& teamH
     sessionData.FightingManager.InitEnemyTeam(teamHeroElements);
 }
 
-float SessionDataManager::GetPlayerTeamSpellLoaded() const { return sessionData.FightingManager.GetPlayerTeamSpellLoaded(); }
+float SessionDataManager::GetPlayerTeamSpellLoaded() const {
+    return sessionData.FightingManager.GetPlayerTeamSpellLoaded();
+}
 
 std::int32_t SessionDataManager::GetRandomExplodedDotsCount() {
     return sessionData.FightingManager.GetRandomExplodedDotsCount();
@@ -273,25 +338,27 @@ std::int32_t SessionDataManager::GetPlayerTeamRemainingLives() const {
     return sessionData.FightingManager.GetPlayerTeamRemainingLives();
 }
 
-bool SessionDataManager::HasPlayerWonGame() const { return sessionData.FightingManager.HasPlayerWonGame(); }
-bool SessionDataManager::HasEnemyWonGame() const { return sessionData.FightingManager.HasEnemyWonGame(); }
+bool SessionDataManager::HasPlayerWonGame() const {
+    return sessionData.FightingManager.HasPlayerWonGame();
+}
+bool SessionDataManager::HasEnemyWonGame() const {
+    return sessionData.FightingManager.HasEnemyWonGame();
+}
 
-void SessionDataManager::ExecuteHeroNormalAttack(std::string_view attackingHeroTeamIndex,
-                                                 std::string_view defendingHeroTeamIndex,
-                                                 std::int32_t heroRemovedDotsCount, bool isPlayerHeroTeam,
-                                                 float& attackingDamage,
-                                                 float& defendingStartingHpPercentageBeforeAttack,
-                                                 float& defendingRemainingHpPercentage,
-                                                 float& totalGeneratedManaPercentageBeforeAttack,
-                                                 float& totalGeneratedManaPercentage,
-                                                 std::int32_t& defendingTeamRemainingLives) {
+void SessionDataManager::ExecuteHeroNormalAttack(
+    std::string_view attackingHeroTeamIndex, std::string_view defendingHeroTeamIndex,
+    std::int32_t heroRemovedDotsCount, bool isPlayerHeroTeam, float& attackingDamage,
+    float& defendingStartingHpPercentageBeforeAttack, float& defendingRemainingHpPercentage,
+    float& totalGeneratedManaPercentageBeforeAttack, float& totalGeneratedManaPercentage,
+    std::int32_t& defendingTeamRemainingLives) {
     sessionData.FightingManager.ExecuteHeroNormalAttack(
-        attackingHeroTeamIndex, defendingHeroTeamIndex, heroRemovedDotsCount, isPlayerHeroTeam, attackingDamage,
-        defendingStartingHpPercentageBeforeAttack, defendingRemainingHpPercentage,
+        attackingHeroTeamIndex, defendingHeroTeamIndex, heroRemovedDotsCount, isPlayerHeroTeam,
+        attackingDamage, defendingStartingHpPercentageBeforeAttack, defendingRemainingHpPercentage,
         totalGeneratedManaPercentageBeforeAttack, totalGeneratedManaPercentage, defendingTeamRemainingLives);
 }
 
-void SessionDataManager::InstantiateSpecialDotsConsumingMana(CustomEnums::GameSpecialAttack gameSpecialAttack) {
+void SessionDataManager::InstantiateSpecialDotsConsumingMana(
+    CustomEnums::GameSpecialAttack gameSpecialAttack) {
     sessionData.FightingManager.InstantiateSpecialDotsConsumingMana(gameSpecialAttack);
 }
 
@@ -307,7 +374,11 @@ void SessionDataManager::LoadNextEnemyHero(const TeamHeroElement& enemyTeamHeroE
     sessionData.FightingManager.LoadNextEnemyHero(enemyTeamHeroElement);
 }
 
-std::int32_t SessionDataManager::GetEndlessModeScore() const { return sessionData.FightingManager.GetEndlessModeScore(); }
-std::int32_t SessionDataManager::GetEnemiesHeroIndex() const { return sessionData.FightingManager.GetEnemiesHeroIndex(); }
+std::int32_t SessionDataManager::GetEndlessModeScore() const {
+    return sessionData.FightingManager.GetEndlessModeScore();
+}
+std::int32_t SessionDataManager::GetEnemiesHeroIndex() const {
+    return sessionData.FightingManager.GetEnemiesHeroIndex();
+}
 
 } // namespace Halvane

@@ -29,7 +29,8 @@ public:
     // ---- loading -------------------------------------------------------------------------------
     void InitUserInternalData(Callback onSuccess, Callback onFail);
     void LoadGameSettings(Callback onSuccess, Callback onFail);
-    void LoadHeroesCatalog(const std::string& catalogVersion, Callback onSuccessCallback, FailCallback onFailCallback);
+    void LoadHeroesCatalog(const std::string& catalogVersion, Callback onSuccessCallback,
+                           FailCallback onFailCallback);
     void LoadTeamMembers();
     void LoadLevels(Callback onSuccessCallback, FailCallback onFailCallback);
     void LoadShopCatalog(const std::vector<CatalogItem>& shopCatalogItems);
@@ -56,7 +57,8 @@ public:
     TeamHeroElement* GetTeamMemberByHeroId(std::string_view heroId);
     // Every bought hero in catalog order, team members included, as bench records.
     std::vector<TeamHeroElement> GetTeamBench();
-    static std::optional<TeamHeroElement> MapCatalogHeroElementToTeamHeroElement(const CatalogHeroElement* catalogHeroElement);
+    static std::optional<TeamHeroElement>
+    MapCatalogHeroElementToTeamHeroElement(const CatalogHeroElement* catalogHeroElement);
     // Stores the slot and changes the team. A hero already in the team in another slot is refused
     // by the team and, unlike an empty slot, not stored either: the stored team must never name
     // one hero twice, or the next start would build a team the screens cannot tell apart.
@@ -122,10 +124,13 @@ public:
     std::int32_t GetPlayerTeamRemainingLives() const;
     bool HasPlayerWonGame() const;
     bool HasEnemyWonGame() const;
-    void ExecuteHeroNormalAttack(std::string_view attackingHeroTeamIndex, std::string_view defendingHeroTeamIndex,
-                                 std::int32_t heroRemovedDotsCount, bool isPlayerHeroTeam, float& attackingDamage,
-                                 float& defendingStartingHpPercentageBeforeAttack, float& defendingRemainingHpPercentage,
-                                 float& totalGeneratedManaPercentageBeforeAttack, float& totalGeneratedManaPercentage,
+    void ExecuteHeroNormalAttack(std::string_view attackingHeroTeamIndex,
+                                 std::string_view defendingHeroTeamIndex, std::int32_t heroRemovedDotsCount,
+                                 bool isPlayerHeroTeam, float& attackingDamage,
+                                 float& defendingStartingHpPercentageBeforeAttack,
+                                 float& defendingRemainingHpPercentage,
+                                 float& totalGeneratedManaPercentageBeforeAttack,
+                                 float& totalGeneratedManaPercentage,
                                  std::int32_t& defendingTeamRemainingLives);
     void InstantiateSpecialDotsConsumingMana(CustomEnums::GameSpecialAttack gameSpecialAttack);
     std::int32_t GetEnemyTeamHeroLevel(std::string_view heroId) const;

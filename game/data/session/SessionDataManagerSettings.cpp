@@ -10,7 +10,9 @@
 namespace Halvane {
 namespace {
 
-std::string Key(std::string_view key) { return std::string(key); }
+std::string Key(std::string_view key) {
+    return std::string(key);
+}
 
 } // namespace
 
@@ -21,7 +23,9 @@ bool SessionDataManager::SwitchOnUnlessStored(std::string_view key) {
     return playerPrefsManager.GetBool(Key(key));
 }
 
-bool SessionDataManager::IsMusicVolumeOn() { return SwitchOnUnlessStored(CustomEnums::GameSettings::IsMusicVolumeOn); }
+bool SessionDataManager::IsMusicVolumeOn() {
+    return SwitchOnUnlessStored(CustomEnums::GameSettings::IsMusicVolumeOn);
+}
 
 bool SessionDataManager::IsSoundEffectsVolumeOn() {
     return SwitchOnUnlessStored(CustomEnums::GameSettings::IsSoundEffectsVolumeOn);
@@ -83,7 +87,8 @@ float SessionDataManager::GetGameTimeScale() {
     const auto key = Key(CustomEnums::GameSettings::GameTimeScale);
     const float stored = playerPrefsManager.GetFloat(key);
     // NaN fails both comparisons, so it is replaced as well.
-    if (!(stored >= CustomEnums::GameSettings::TimeScale1x && stored <= CustomEnums::GameSettings::TimeScale4x)) {
+    if (!(stored >= CustomEnums::GameSettings::TimeScale1x &&
+          stored <= CustomEnums::GameSettings::TimeScale4x)) {
         playerPrefsManager.SetFloat(key, CustomEnums::GameSettings::TimeScale1x);
         return CustomEnums::GameSettings::TimeScale1x;
     }
@@ -91,7 +96,8 @@ float SessionDataManager::GetGameTimeScale() {
 }
 
 void SessionDataManager::SetGameTimeScale(float timeScale) {
-    if (timeScale >= CustomEnums::GameSettings::TimeScale1x && timeScale <= CustomEnums::GameSettings::TimeScale4x) {
+    if (timeScale >= CustomEnums::GameSettings::TimeScale1x &&
+        timeScale <= CustomEnums::GameSettings::TimeScale4x) {
         playerPrefsManager.SetFloat(Key(CustomEnums::GameSettings::GameTimeScale), timeScale);
     }
 }

@@ -14,7 +14,8 @@ public:
     // the four slots, and fewer than four throws std::runtime_error. Otherwise each slot takes the
     // hero its preference names, and a slot naming no hero stays empty. Every filled slot is
     // written back, so the stored team always matches the one built.
-    static std::vector<TeamHeroElement> BuildTeam(HeroesCatalog& heroesCatalog, PlayerPrefsManager& playerPrefsManager);
+    static std::vector<TeamHeroElement> BuildTeam(HeroesCatalog& heroesCatalog,
+                                                  PlayerPrefsManager& playerPrefsManager);
 
     // A team record sharing the catalog hero's stats and settings.
     static TeamHeroElement MakeMember(const CatalogHeroElement& hero, std::string_view teamIndex);

@@ -1,8 +1,9 @@
 #pragma once
 // A backend for tests of the game scene: it answers the logins and the loading chain (internal
 // data, settings, a catalog of four bought heroes, levels, the shop) from canned JSON, one frame
-// later through the world's dispatcher, as the HTTP client would. A test changes an answer with
-// On(...), or makes a route fail.
+// later through the world's dispatcher, as the HTTP client would; or, made `immediate`, inside
+// the call itself, so a tap logs in and loads within its frame (tests of screen flows that do not
+// look at the waits). A test changes an answer with On(...), or makes a route fail.
 //
 //   auto backend = std::make_unique<testing_backend::CannedGameBackend>();
 //   backend->On("POST /v1/functions/getLevels", testing_backend::Unreachable());
@@ -19,9 +20,10 @@ namespace testing_backend {
 
 class CannedGameBackend : public Halvane::BackendTransport {
 public:
-    CannedGameBackend() {
+    explicit CannedGameBackend(bool immediate = false) : immediate(immediate) {
         using nlohmann::json;
-        const json session = {{"player_id", "p1"}, {"session_token", "canned-session"}, {"newly_created", false}};
+        const json session = {
+            {"player_id", "p1"}, {"session_token", "canned-session"}, {"newly_created", false}};
         for (const char* login : {"POST /v1/auth/device", "POST /v1/auth/email", "POST /v1/auth/register"}) {
             On(login, Ok(session));
         }
@@ -37,14 +39,19 @@ public:
             const json custom = {{"Stats", {{"Atk", 20}, {"Hp", 100}, {"Def", 10}}},
                                  {"Skins", json::array()},
                                  {"Settings", {{"Rarity", "Common"}}}};
-            heroes.push_back({{"ItemId", id}, {"DisplayName", id}, {"VirtualCurrencyPrices", {{"CO", 100}}},
+            heroes.push_back({{"ItemId", id},
+                              {"DisplayName", id},
+                              {"VirtualCurrencyPrices", {{"CO", 100}}},
                               {"CustomData", custom.dump()}});
             if (std::string(id) != "lupa") {
-                bought.push_back({{"Id", id}, {"Stats", {{"Level", 1}, {"Atk", 20}, {"Hp", 100}, {"Def", 10}}}});
+                bought.push_back(
+                    {{"Id", id}, {"Stats", {{"Level", 1}, {"Atk", 20}, {"Hp", 100}, {"Def", 10}}}});
             }
         }
-        OnFunction("getHeroesCatalog", {{"Heroes", heroes}, {"BoughtHeroes", bought}, {"BoughtPortraits", {"corvo"}}});
-        const json level = {{"LevelName", "One"}, {"Enemies", {"corvo", "brina", "tobbe", "ferro"}}, {"EnemyLevel", 1}};
+        OnFunction("getHeroesCatalog",
+                   {{"Heroes", heroes}, {"BoughtHeroes", bought}, {"BoughtPortraits", {"corvo"}}});
+        const json level = {
+            {"LevelName", "One"}, {"Enemies", {"corvo", "brina", "tobbe", "ferro"}}, {"EnemyLevel", 1}};
         OnFunction("getLevels", {{"Stage1Levels", {level}},
                                  {"Stage2Levels", json::array()},
                                  {"Stage3Levels", json::array()},
@@ -53,7 +60,9 @@ public:
     }
 
     // The latest answer given for a route ("POST /v1/functions/getLevels") wins.
-    void On(const std::string& route, Halvane::BackendResponse response) { routes[route] = std::move(response); }
+    void On(const std::string& route, Halvane::BackendResponse response) {
+        routes[route] = std::move(response);
+    }
     void OnFunction(const std::string& name, const nlohmann::json& result) {
         On("POST /v1/functions/" + name, FunctionAnswers(result));
     }
@@ -63,8 +72,13 @@ public:
         sent.push_back(route);
         auto found = routes.find(route);
         Halvane::BackendResponse answer =
-            found != routes.end() ? found->second
-                                  : Fails(404, R"({"code":1400,"error":"NotFound","message":"no such route"})");
+            found != routes.end()
+                ? found->second
+                : Fails(404, R"({"code":1400,"error":"NotFound","message":"no such route"})");
+        if (immediate) {
+            onDone(answer);
+            return;
+        }
         engine::World::Current()->dispatcher().Post(
             [answer = std::move(answer), onDone = std::move(onDone)] { onDone(answer); });
     }
@@ -73,6 +87,7 @@ public:
     std::vector<std::string> sent;
 
 private:
+    bool immediate;
     std::map<std::string, Halvane::BackendResponse> routes;
 };
 

@@ -29,9 +29,15 @@ struct SentRequest {
     }
 };
 
-inline Halvane::BackendResponse Ok(const nlohmann::json& body) { return {false, {}, 200, body.dump()}; }
-inline Halvane::BackendResponse Fails(int status, const std::string& body) { return {false, {}, status, body}; }
-inline Halvane::BackendResponse Unreachable() { return {true, "Connection refused", 0, {}}; }
+inline Halvane::BackendResponse Ok(const nlohmann::json& body) {
+    return {false, {}, 200, body.dump()};
+}
+inline Halvane::BackendResponse Fails(int status, const std::string& body) {
+    return {false, {}, status, body};
+}
+inline Halvane::BackendResponse Unreachable() {
+    return {true, "Connection refused", 0, {}};
+}
 inline Halvane::BackendResponse FunctionAnswers(const nlohmann::json& result) {
     return Ok(nlohmann::json{{"result", result}});
 }
@@ -41,7 +47,9 @@ public:
     using Responder = std::function<Halvane::BackendResponse(const SentRequest&)>;
 
     // Answers by the request's method and path, e.g. "POST /v1/auth/device".
-    void On(const std::string& route, Responder responder) { routes.emplace_back(route, std::move(responder)); }
+    void On(const std::string& route, Responder responder) {
+        routes.emplace_back(route, std::move(responder));
+    }
     void On(const std::string& route, Halvane::BackendResponse response) {
         On(route, [response](const SentRequest&) { return response; });
     }

@@ -20,8 +20,7 @@ namespace {
 class HttpBackendTransportTest : public ::testing::Test {
 protected:
     // Runs the dispatcher's jobs, as the frame loop does, until `done` or a time limit.
-    template <class Done>
-    void RunFramesUntil(Done done) {
+    template <class Done> void RunFramesUntil(Done done) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done() && std::chrono::steady_clock::now() < limit) {
             dispatcher->WaitForJob(std::chrono::milliseconds(20));
@@ -37,7 +36,8 @@ TEST_F(HttpBackendTransportTest, ALoginAndAFunctionCallTravelWithTheSessionAndTh
     std::mutex mutex;
     std::string seenAuthorization, seenKey, seenContentType, seenBody;
     backend.server.Post("/v1/auth/email", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"player_id":"p1","session_token":"tok","newly_created":false})", "application/json");
+        res.set_content(R"({"player_id":"p1","session_token":"tok","newly_created":false})",
+                        "application/json");
     });
     backend.server.Post("/v1/functions/getLevels", [&](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex);
@@ -59,13 +59,12 @@ TEST_F(HttpBackendTransportTest, ALoginAndAFunctionCallTravelWithTheSessionAndTh
 
     const auto mainThread = std::this_thread::get_id();
     std::thread::id callbackThread;
-    manager.ExecuteCloudScript(
-        "getLevels", std::nullopt,
-        [&](const ExecuteCloudScriptResult& answer) {
-            callbackThread = std::this_thread::get_id();
-            result = answer.FunctionResult;
-        },
-        {});
+    manager.ExecuteCloudScript("getLevels", std::nullopt,
+                               [&](const ExecuteCloudScriptResult& answer) {
+                                   callbackThread = std::this_thread::get_id();
+                                   result = answer.FunctionResult;
+                               },
+                               {});
     EXPECT_FALSE(result) << "nothing runs before the frame loop runs its jobs";
     RunFramesUntil([&] { return result.has_value(); });
 
@@ -82,7 +81,8 @@ TEST_F(HttpBackendTransportTest, ALoginAndAFunctionCallTravelWithTheSessionAndTh
 TEST_F(HttpBackendTransportTest, AnErrorAnswerAndAnUnreachableBackendBecomeErrorRecords) {
     backend.server.Post("/v1/auth/email", [](const httplib::Request&, httplib::Response& res) {
         res.status = 401;
-        res.set_content(R"({"code":1142,"error":"InvalidEmailOrPassword","message":"no"})", "application/json");
+        res.set_content(R"({"code":1142,"error":"InvalidEmailOrPassword","message":"no"})",
+                        "application/json");
     });
     backend.Start();
 

@@ -61,9 +61,10 @@ TEST_F(PlayFabManagerTest, GuestLoginOnNewDeviceNamesThePlayerBeforeSucceeding) 
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_EQ(outcome.failures, 0);
     EXPECT_TRUE(nameSetBeforeSuccess);
-    ASSERT_EQ(backend.Routes(),
-              (std::vector<std::string>{"POST /v1/auth/device", "GET /v1/profile", "PUT /v1/profile/display-name"}));
-    EXPECT_EQ(backend.sent[0].Body(), (json{{"device_id", "device-1"}, {"device_model", "x86_64"}, {"os", "Linux 6.1"}}));
+    ASSERT_EQ(backend.Routes(), (std::vector<std::string>{"POST /v1/auth/device", "GET /v1/profile",
+                                                          "PUT /v1/profile/display-name"}));
+    EXPECT_EQ(backend.sent[0].Body(),
+              (json{{"device_id", "device-1"}, {"device_model", "x86_64"}, {"os", "Linux 6.1"}}));
     EXPECT_EQ(backend.sent[0].Header("Authorization"), "");
     EXPECT_EQ(backend.sent[1].Header("Authorization"), "Bearer tok-secret");
     EXPECT_EQ(backend.sent[2].Header("Authorization"), "Bearer tok-secret");
@@ -73,7 +74,8 @@ TEST_F(PlayFabManagerTest, GuestLoginOnNewDeviceNamesThePlayerBeforeSucceeding) 
 
 TEST_F(PlayFabManagerTest, TheSessionListenerHearsEachLoginBeforeItsSuccessAndNeverAFailedOne) {
     std::vector<std::string> heard;
-    manager.SetSessionListener([&](const std::string& token) { heard.push_back(token + "@" + std::to_string(outcome.successes)); });
+    manager.SetSessionListener(
+        [&](const std::string& token) { heard.push_back(token + "@" + std::to_string(outcome.successes)); });
     backend.On("POST /v1/auth/email", Ok(LOGGED_IN));
     manager.LoginWithEmail("a@b.it", "pw1234", outcome.Success(), outcome.Fail());
     backend.DeliverAll();
@@ -152,8 +154,9 @@ TEST(PlayFabManagerCredentials, EmailLoginsRememberTheCredentialsOnlyWhenTheySuc
         backend.DeliverAll();
 
         const std::map<std::string, std::string> expected =
-            c.remembered ? std::map<std::string, std::string>{{"Email", "ada@halvane.it"}, {"Password", "s3cret!"}}
-                         : std::map<std::string, std::string>{};
+            c.remembered
+                ? std::map<std::string, std::string>{{"Email", "ada@halvane.it"}, {"Password", "s3cret!"}}
+                : std::map<std::string, std::string>{};
         EXPECT_EQ(credentials.values, expected) << c.name;
         if (c.remembered) {
             EXPECT_EQ(seenAtSuccess, expected) << c.name << ": remembered before the success callback";
@@ -195,7 +198,8 @@ TEST_F(PlayFabManagerTest, ErrorAnswersBecomeTheBackendErrorRecord) {
     };
     const Case cases[] = {
         {"transport failure", Unreachable(), 2},
-        {"protocol error body", Fails(401, R"({"code":1142,"error":"InvalidEmailOrPassword","message":"no"})"), 1142},
+        {"protocol error body",
+         Fails(401, R"({"code":1142,"error":"InvalidEmailOrPassword","message":"no"})"), 1142},
         {"proxy page", Fails(502, "<html>Bad gateway</html>"), 1},
         {"2xx that is not JSON", Fails(200, "{trunc"), 1},
         {"login answer without session", Ok({{"player_id", "p1"}}), 1},
@@ -258,12 +262,14 @@ TEST_F(PlayFabManagerTest, CloudFunctionRequestCarriesArgumentsSessionAndKey) {
     manager.LoginWithEmail("a@b.it", "secret1", {}, {});
     backend.DeliverAll();
 
-    manager.ExecuteCloudScript("buyHero", json{{"CatalogVersion", "HeroesCatalog"}, {"CharacterName", "corvo"}}, {}, {});
+    manager.ExecuteCloudScript("buyHero",
+                               json{{"CatalogVersion", "HeroesCatalog"}, {"CharacterName", "corvo"}}, {}, {});
     manager.ExecuteCloudScript("getLevels", std::nullopt, {}, {});
     backend.DeliverAll();
 
     ASSERT_EQ(backend.sent.size(), 3u);
-    EXPECT_EQ(backend.sent[1].Body(), (json{{"args", {{"CatalogVersion", "HeroesCatalog"}, {"CharacterName", "corvo"}}}}));
+    EXPECT_EQ(backend.sent[1].Body(),
+              (json{{"args", {{"CatalogVersion", "HeroesCatalog"}, {"CharacterName", "corvo"}}}}));
     EXPECT_EQ(backend.sent[2].Body(), (json{{"args", nullptr}}));
     EXPECT_EQ(backend.sent[1].Header("Authorization"), "Bearer tok-secret");
     EXPECT_EQ(backend.sent[1].Header("Idempotency-Key").size(), 36u);
@@ -294,7 +300,8 @@ TEST_F(PlayFabManagerTest, AFunctionThatFailedOnTheServerStillReachesSuccess) {
                Ok({{"result", nullptr}, {"error", {{"name", "NotEnoughCoins"}, {"message", "short"}}}}));
     std::optional<ExecuteCloudScriptResult> seen;
     manager.ExecuteCloudScript(
-        "buyHero", json::object(), [&](const ExecuteCloudScriptResult& result) { seen = result; }, outcome.Fail());
+        "buyHero", json::object(), [&](const ExecuteCloudScriptResult& result) { seen = result; },
+        outcome.Fail());
     backend.DeliverAll();
 
     ASSERT_TRUE(seen);
@@ -308,8 +315,8 @@ TEST_F(PlayFabManagerTest, AbsentCallbacksAreSimplyNotCalled) {
     backend.OnFunction("initUserInternalData", json::object());
     backend.On("POST /v1/functions/getLevels", Unreachable());
     manager.ExecuteCloudScript("initUserInternalData", std::nullopt, nullptr, outcome.Fail());
-    manager.ExecuteCloudScript("getLevels", std::nullopt, [&](const ExecuteCloudScriptResult&) { ++outcome.successes; },
-                               nullptr);
+    manager.ExecuteCloudScript(
+        "getLevels", std::nullopt, [&](const ExecuteCloudScriptResult&) { ++outcome.successes; }, nullptr);
     manager.ExecuteCloudScript(
         "initUserInternalData", std::nullopt,
         [](const ExecuteCloudScriptResult&) { throw std::runtime_error("swallowed"); }, nullptr);
@@ -324,8 +331,9 @@ TEST_F(PlayFabManagerTest, AnAnswerArrivingAfterTheManagerIsGoneIsDropped) {
     bool called = false;
     {
         PlayFabManager shortLived{backend, nullptr, DeviceInfo{}};
-        shortLived.ExecuteCloudScript("getLevels", std::nullopt, [&](const ExecuteCloudScriptResult&) { called = true; },
-                                      [&](const PlayFabError&) { called = true; });
+        shortLived.ExecuteCloudScript(
+            "getLevels", std::nullopt, [&](const ExecuteCloudScriptResult&) { called = true; },
+            [&](const PlayFabError&) { called = true; });
     }
     backend.DeliverAll();
     EXPECT_FALSE(called);
@@ -340,7 +348,8 @@ TEST(GetJsonCloudScriptResult, AnswersNoneForAnAbsentResultOrAMissingKey) {
     const json* paid = PlayFabManager::GetJsonCloudScriptResult(present, "Paid");
     ASSERT_NE(paid, nullptr);
     EXPECT_EQ(*paid, 10);
-    EXPECT_EQ(PlayFabManager::GetJsonCloudScriptResult(&result, "paid"), nullptr) << "keys are case-sensitive";
+    EXPECT_EQ(PlayFabManager::GetJsonCloudScriptResult(&result, "paid"), nullptr)
+        << "keys are case-sensitive";
 }
 
 // ---- display names -------------------------------------------------------------------------------
@@ -355,7 +364,8 @@ TEST(GenerateCustomDisplayName, WritesEachPartWithoutLeadingZeros) {
     const Case cases[] = {
         {2021y / March / 5, hours(9) + minutes(7) + seconds(4) + milliseconds(32), "player-20213597432"},
         {2021y / January / 1, milliseconds(0), "player-2021110000"},
-        {2026y / December / 31, hours(23) + minutes(59) + seconds(59) + milliseconds(999), "player-20261231235959999"},
+        {2026y / December / 31, hours(23) + minutes(59) + seconds(59) + milliseconds(999),
+         "player-20261231235959999"},
     };
     for (const auto& c : cases) {
         const auto name = Halvane::PlayFabManager::GenerateCustomDisplayName(c.day + c.time);

@@ -27,8 +27,7 @@ protected:
     }
 
     // The frame loop's part: run the answers that arrived, until `done` or a time limit.
-    template <class Done>
-    void RunFramesUntil(Done done) {
+    template <class Done> void RunFramesUntil(Done done) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < limit) {
             world.dispatcher().WaitForJob(std::chrono::milliseconds(20));
@@ -43,7 +42,9 @@ protected:
         bool finished = false;
         auto fail = [&](const char* step) { return [&, step] { failedAt = step, finished = true; }; };
         auto failWith = [&](const char* step) {
-            return [&, step](const Halvane::PlayFabError& e) { failedAt = std::string(step) + ": " + e.ErrorMessage, finished = true; };
+            return [&, step](const Halvane::PlayFabError& e) {
+                failedAt = std::string(step) + ": " + e.ErrorMessage, finished = true;
+            };
         };
         data.InitUserInternalData(
             [&] {
@@ -58,9 +59,11 @@ protected:
                                         services.playFab().ExecuteCloudScript(
                                             "getShopCatalog", std::nullopt,
                                             [&](const Halvane::ExecuteCloudScriptResult& result) {
-                                                finished = result.FunctionResult && result.FunctionResult->contains("ShopCatalog");
+                                                finished = result.FunctionResult &&
+                                                           result.FunctionResult->contains("ShopCatalog");
                                                 if (!finished) {
-                                                    failedAt = "getShopCatalog: no ShopCatalog", finished = true;
+                                                    failedAt = "getShopCatalog: no ShopCatalog",
+                                                    finished = true;
                                                 }
                                             },
                                             failWith("getShopCatalog"));
@@ -79,7 +82,8 @@ protected:
     std::optional<Halvane::PlayFabError> GuestLogin(GameBackendServices& services) {
         bool done = false;
         std::optional<Halvane::PlayFabError> error;
-        services.playFab().LoginAsGuest([&] { done = true; }, [&](const Halvane::PlayFabError& e) { error = e, done = true; });
+        services.playFab().LoginAsGuest([&] { done = true; },
+                                        [&](const Halvane::PlayFabError& e) { error = e, done = true; });
         RunFramesUntil([&] { return done; });
         EXPECT_TRUE(done);
         return error;

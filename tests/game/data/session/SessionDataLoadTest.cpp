@@ -43,8 +43,9 @@ TEST_F(SessionTest, HeroPriceIsInCoinsWhenTheCoinPriceIsNotZeroElseInGems) {
 }
 
 TEST_F(SessionTest, CatalogHeroesStartAtLevelOneWithCleanIdsAndEvenRoundedHitPoints) {
-    const json heroes = {HeroItem("  Corvo ", "Rare", {{"CO", 1}}, json::array(), {{"Atk", 21}, {"Hp", 100.5}, {"Def", 9}}),
-                         HeroItem("lupa", "Rare", {{"CO", 1}}, json::array(), {{"Atk", 5}, {"Hp", 101.5}, {"Def", 1}})};
+    const json heroes = {
+        HeroItem("  Corvo ", "Rare", {{"CO", 1}}, json::array(), {{"Atk", 21}, {"Hp", 100.5}, {"Def", 9}}),
+        HeroItem("lupa", "Rare", {{"CO", 1}}, json::array(), {{"Atk", 5}, {"Hp", 101.5}, {"Def", 1}})};
     backend.OnFunction("getHeroesCatalog", CatalogAnswer(heroes, json::array()));
     session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
     backend.DeliverAll();
@@ -83,8 +84,10 @@ TEST_F(SessionTest, ABaseSkinIsAppendedAndEverySkinGetsAPortraitPricedInGems) {
         bool bought;
         bool equipped;
     };
-    const Expected expected[] = {
-        {"corvo_xmas", 19, false, false}, {"corvo_gold", 9, true, false}, {"corvo", 10, false, true}, {"lupa", 15, false, false}};
+    const Expected expected[] = {{"corvo_xmas", 19, false, false},
+                                 {"corvo_gold", 9, true, false},
+                                 {"corvo", 10, false, true},
+                                 {"lupa", 15, false, false}};
     const auto& portraits = manager.GetPortraitsCatalog();
     ASSERT_EQ(portraits.size(), std::size(expected));
     for (std::size_t i = 0; i < portraits.size(); ++i) {
@@ -113,7 +116,8 @@ TEST_F(SessionTest, AFirstStartStoresCorvoAsTheEquippedPortraitAndAStoredOneIsKe
 }
 
 TEST_F(SessionTest, BoughtHeroesTakeTheirStatsAndSkins) {
-    const json heroes = {HeroItem("corvo", "Common", {{"CO", 1}}, {SkinJson("corvo_xmas", "GE", 10), SkinJson("corvo_2020", "GE", 10)}),
+    const json heroes = {HeroItem("corvo", "Common", {{"CO", 1}},
+                                  {SkinJson("corvo_xmas", "GE", 10), SkinJson("corvo_2020", "GE", 10)}),
                          HeroItem("lupa", "Common")};
     backend.OnFunction("getHeroesCatalog", CatalogAnswer(heroes, {Bought(" CORVO", {"corvo_2020"}, 12)}));
     session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
@@ -141,13 +145,16 @@ TEST_F(SessionTest, InconsistentCatalogAnswersFailTheLoad) {
         {"bought hero names an unknown skin", CatalogAnswer({corvo}, {Bought("corvo", {"corvo_gold"})})},
         {"bought hero not in the catalog", CatalogAnswer({corvo}, {Bought("lupa")})},
         {"bought hero twice in the catalog", CatalogAnswer({corvo, corvo}, {Bought("corvo")})},
-        {"two base skins", CatalogAnswer({HeroItem("corvo", "Common", {{"CO", 1}}, {SkinJson("corvo", "", 0), SkinJson("corvo", "", 0)})},
+        {"two base skins", CatalogAnswer({HeroItem("corvo", "Common", {{"CO", 1}},
+                                                   {SkinJson("corvo", "", 0), SkinJson("corvo", "", 0)})},
                                          json::array())},
-        {"custom data without skins", CatalogAnswer({{{"ItemId", "corvo"}, {"CustomData", R"({"Stats":{},"Settings":{}})"}}},
-                                                    json::array())},
+        {"custom data without skins",
+         CatalogAnswer({{{"ItemId", "corvo"}, {"CustomData", R"({"Stats":{},"Settings":{}})"}}},
+                       json::array())},
         {"no bought heroes key", {{"Heroes", {corvo}}, {"BoughtPortraits", json::array()}}},
-        {"a hit points text", CatalogAnswer({HeroItem("corvo", "Common", {{"CO", 1}}, json::array(), {{"Hp", "lots"}})},
-                                            json::array())},
+        {"a hit points text",
+         CatalogAnswer({HeroItem("corvo", "Common", {{"CO", 1}}, json::array(), {{"Hp", "lots"}})},
+                       json::array())},
     };
     for (const auto& c : cases) {
         testing_backend::FakeBackendTransport backend;
@@ -158,20 +165,22 @@ TEST_F(SessionTest, InconsistentCatalogAnswersFailTheLoad) {
         int succeeded = 0;
         std::vector<std::string> messages;
         backend.OnFunction("getHeroesCatalog", c.answer);
-        session.LoadHeroesCatalog("HeroesCatalog", [&] { ++succeeded; },
-                                  [&](const Halvane::PlayFabError& error) { messages.push_back(error.ErrorMessage); });
+        session.LoadHeroesCatalog(
+            "HeroesCatalog", [&] { ++succeeded; },
+            [&](const Halvane::PlayFabError& error) { messages.push_back(error.ErrorMessage); });
         backend.DeliverAll();
         EXPECT_EQ(succeeded, 0) << c.name;
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_FALSE(messages[0].empty()) << c.name;
-        EXPECT_TRUE(session.HeroesCatalogs.GetHeroesCatalog().empty()) << c.name << ": the hero list stays as it was";
+        EXPECT_TRUE(session.HeroesCatalogs.GetHeroesCatalog().empty())
+            << c.name << ": the hero list stays as it was";
     }
 }
 
 TEST_F(SessionTest, ABadBoughtHeroLeavesTheNewPortraitsBesideTheOldHeroes) {
-    LoadCatalogAndTeam(CatalogAnswer({HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"),
-                                      HeroItem("d", "Common")},
-                                     {Bought("a"), Bought("b"), Bought("c"), Bought("d")}));
+    LoadCatalogAndTeam(CatalogAnswer(
+        {HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"), HeroItem("d", "Common")},
+        {Bought("a"), Bought("b"), Bought("c"), Bought("d")}));
     ASSERT_EQ(successes, 1);
 
     backend.OnFunction("getHeroesCatalog", CatalogAnswer({HeroItem("z", "Common")}, {Bought("z", {"nope"})}));
@@ -200,17 +209,20 @@ TEST_F(SessionTest, WithoutAStoredTeamTheFirstFourBoughtHeroesInCatalogOrderTake
     LoadCatalogAndTeam(SixHeroesFiveBought());
 
     ASSERT_EQ(successes, 1);
-    EXPECT_EQ(TeamIds(), (std::vector<std::string>{"a@TeamMember1", "b@TeamMember2", "c@TeamMember3", "e@TeamMember4"}));
-    for (auto [slot, id] : {std::pair{"TeamMember1", "a"}, {"TeamMember2", "b"}, {"TeamMember3", "c"}, {"TeamMember4", "e"}}) {
+    EXPECT_EQ(TeamIds(),
+              (std::vector<std::string>{"a@TeamMember1", "b@TeamMember2", "c@TeamMember3", "e@TeamMember4"}));
+    for (auto [slot, id] :
+         {std::pair{"TeamMember1", "a"}, {"TeamMember2", "b"}, {"TeamMember3", "c"}, {"TeamMember4", "e"}}) {
         EXPECT_EQ(prefs.GetString(slot), id) << slot;
     }
-    EXPECT_EQ(manager.GetTeamMembers()[0].Stats, manager.GetHeroesCatalog()[0].Stats) << "stats are shared, not copied";
+    EXPECT_EQ(manager.GetTeamMembers()[0].Stats, manager.GetHeroesCatalog()[0].Stats)
+        << "stats are shared, not copied";
 }
 
 TEST_F(SessionTest, ANewTeamFromFewerThanFourBoughtHeroesFailsTheCatalogLoad) {
-    LoadCatalogAndTeam(CatalogAnswer({HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"),
-                                      HeroItem("d", "Common")},
-                                     {Bought("a"), Bought("b"), Bought("c")}));
+    LoadCatalogAndTeam(CatalogAnswer(
+        {HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"), HeroItem("d", "Common")},
+        {Bought("a"), Bought("b"), Bought("c")}));
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(manager.GetTeamMembers().empty());
@@ -240,7 +252,8 @@ TEST_F(SessionTest, ATeamChangeIsStoredUnlessItWouldNameAHeroTwice) {
 
     EXPECT_TRUE(manager.UpdateTeamMember(f, "TeamMember2"));
     EXPECT_EQ(prefs.GetString("TeamMember2"), "f");
-    EXPECT_EQ(TeamIds(), (std::vector<std::string>{"a@TeamMember1", "f@TeamMember2", "c@TeamMember3", "e@TeamMember4"}));
+    EXPECT_EQ(TeamIds(),
+              (std::vector<std::string>{"a@TeamMember1", "f@TeamMember2", "c@TeamMember3", "e@TeamMember4"}));
 
     EXPECT_FALSE(manager.UpdateTeamMember(f, "TeamMember3"));
     EXPECT_EQ(prefs.GetString("TeamMember3"), "c") << "the stored team would name f twice";
@@ -251,8 +264,8 @@ TEST_F(SessionTest, ATeamChangeIsStoredUnlessItWouldNameAHeroTwice) {
 TEST_F(SessionTest, EndlessEnemiesComeByRarityEachRarityShuffledAndUnknownRaritiesLeftOut) {
     json heroes = json::array();
     const std::pair<const char*, const char*> catalog[] = {
-        {"l1", "Legendary"}, {"c1", "Common"}, {"x1", "Mythic"}, {"c2", "Common"}, {"r1", "Rare"},
-        {"c3", "Common"},    {"u1", "Uncommon"}, {"c4", "Common"}, {"e1", "Epic"}, {"c5", "Common"}};
+        {"l1", "Legendary"}, {"c1", "Common"},   {"x1", "Mythic"}, {"c2", "Common"}, {"r1", "Rare"},
+        {"c3", "Common"},    {"u1", "Uncommon"}, {"c4", "Common"}, {"e1", "Epic"},   {"c5", "Common"}};
     for (auto [id, rarity] : catalog) {
         heroes.push_back(HeroItem(id, rarity));
     }
@@ -272,7 +285,8 @@ TEST_F(SessionTest, EndlessEnemiesComeByRarityEachRarityShuffledAndUnknownRariti
         someOrderDiffers |= commons != std::vector<std::string>{"c1", "c2", "c3", "c4", "c5"};
         std::sort(commons.begin(), commons.end());
         EXPECT_EQ(commons, (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5"}));
-        EXPECT_EQ(std::vector<std::string>(ids.begin() + 5, ids.end()), (std::vector<std::string>{"u1", "r1", "e1", "l1"}));
+        EXPECT_EQ(std::vector<std::string>(ids.begin() + 5, ids.end()),
+                  (std::vector<std::string>{"u1", "r1", "e1", "l1"}));
     }
     EXPECT_TRUE(someOrderDiffers) << "each rarity is shuffled";
 }
@@ -280,10 +294,11 @@ TEST_F(SessionTest, EndlessEnemiesComeByRarityEachRarityShuffledAndUnknownRariti
 // ---- game settings, internal data, levels ---------------------------------------------------------
 
 TEST_F(SessionTest, GameSettingsReplaceTheRecordsOnlyWhenAllFourAreRead) {
-    const json settings = {{"UserCurrencies", {{"Coins", 1200}, {"Gems", 35}}},
-                           {"PurchaseSettings", {{"BasePriceCoinsPerLevelUp", 50}, {"TalentUpCurrency", "GE"}}},
-                           {"HeroStatsVariants", {{"IncreaseHeroStatsPerLevelPercentage", 10}}},
-                           {"ApplicationStrings", {{"Home", {{"Shop", "Shop"}}}}}};
+    const json settings = {
+        {"UserCurrencies", {{"Coins", 1200}, {"Gems", 35}}},
+        {"PurchaseSettings", {{"BasePriceCoinsPerLevelUp", 50}, {"TalentUpCurrency", "GE"}}},
+        {"HeroStatsVariants", {{"IncreaseHeroStatsPerLevelPercentage", 10}}},
+        {"ApplicationStrings", {{"Home", {{"Shop", "Shop"}}}}}};
     Global::ResetApplicationStrings();
     backend.OnFunction("getGameSettings", settings);
     bool ok = false;
@@ -325,11 +340,13 @@ TEST_F(SessionTest, LoadersReportBackendFailures) {
 }
 
 TEST_F(SessionTest, LevelsWithoutAStageMaximumReadItAsZero) {
-    backend.OnFunction("getLevels", {{"Stage1Levels", {{{"LevelName", "One"}, {"Enemies", {"a", "b", "c", "d"}}, {"EnemyLevel", 2}}}},
-                                     {"Stage2Levels", json::array()},
-                                     {"Stage3Levels", json::array()},
-                                     {"Stage1", 1},
-                                     {"Stage3", "0"}});
+    backend.OnFunction(
+        "getLevels",
+        {{"Stage1Levels", {{{"LevelName", "One"}, {"Enemies", {"a", "b", "c", "d"}}, {"EnemyLevel", 2}}}},
+         {"Stage2Levels", json::array()},
+         {"Stage3Levels", json::array()},
+         {"Stage1", 1},
+         {"Stage3", "0"}});
     session.LoadLevels(Success(), Fail());
     backend.DeliverAll();
     ASSERT_EQ(successes, 1);

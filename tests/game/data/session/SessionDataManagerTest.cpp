@@ -39,7 +39,7 @@ TEST_F(SessionTest, GameTimeScaleStaysBetweenOneAndFour) {
         float answered;
     };
     const Case cases[] = {{"absent", std::nullopt, 1.0f}, {"below", 0.5f, 1.0f}, {"above", 4.5f, 1.0f},
-                          {"not a number", NAN, 1.0f},     {"two", 2.0f, 2.0f},   {"four", 4.0f, 4.0f}};
+                          {"not a number", NAN, 1.0f},    {"two", 2.0f, 2.0f},   {"four", 4.0f, 4.0f}};
     for (const auto& c : cases) {
         prefs.DeleteKey("GameTimeScale");
         if (c.stored) {
@@ -107,7 +107,8 @@ TEST_F(SessionTest, LevelsUpPriceSumsTheSingleLevelPrices) {
     session.PurchaseSettings.BasePriceCoinsPerLevelUp = 100;
     session.PurchaseSettings.MultiplierCoinsPerLevelUp = 1.2f;
     const auto& prices = session.PurchaseSettings;
-    EXPECT_EQ(manager.GetLevelsUpPrice(5, 3), prices.GetLevelUpPrice(5) + prices.GetLevelUpPrice(6) + prices.GetLevelUpPrice(7));
+    EXPECT_EQ(manager.GetLevelsUpPrice(5, 3),
+              prices.GetLevelUpPrice(5) + prices.GetLevelUpPrice(6) + prices.GetLevelUpPrice(7));
     EXPECT_GT(manager.GetLevelsUpPrice(5, 3), 0);
     EXPECT_EQ(manager.GetLevelsUpPrice(5, 0), 0);
     EXPECT_EQ(manager.GetLevelsUpPrice(5, -2), 0);
@@ -126,9 +127,9 @@ TEST_F(SessionTest, MappingToABenchRecordSharesStatsAndSettings) {
 }
 
 TEST_F(SessionTest, AnExtraLifeGivesTwoLivesOncePerMatch) {
-    LoadCatalogAndTeam(CatalogAnswer({HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"),
-                                      HeroItem("d", "Common")},
-                                     {Bought("a"), Bought("b"), Bought("c"), Bought("d")}));
+    LoadCatalogAndTeam(CatalogAnswer(
+        {HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"), HeroItem("d", "Common")},
+        {Bought("a"), Bought("b"), Bought("c"), Bought("d")}));
     manager.InitPlayerTeam(manager.GetTeamMembers());
     manager.ResetCurrentMatch();
     EXPECT_EQ(manager.GetPlayerTeamRemainingLives(), 5);

@@ -70,10 +70,13 @@ protected:
     // Loads the catalog answer and, as the loading sequence does, the team inside its success.
     void LoadCatalogAndTeam(const json& answer) {
         backend.OnFunction("getHeroesCatalog", answer);
-        session.LoadHeroesCatalog("HeroesCatalog", [this] {
-            session.LoadTeamMembers();
-            ++successes;
-        }, Fail());
+        session.LoadHeroesCatalog(
+            "HeroesCatalog",
+            [this] {
+                session.LoadTeamMembers();
+                ++successes;
+            },
+            Fail());
         backend.DeliverAll();
     }
 
