@@ -21,13 +21,13 @@ RewardItemPrefab* RewardItemPrefab::Create(engine::Object* parent, const std::st
     OutlinedLabel* bonus = BattleEffects::AddOutlinedLabel(item->imgBonusBg->object(), "lblBonus", "", 38, {170, 60});
     item->lblBonus = bonus;
     item->imgCoin = BattleEffects::AddPicture(root, "imgCoin", ArtPictures::COIN, {84, 84});
-    BattleWidgets::Place(item->imgCoin->object(), {200, 0});
+    BattleWidgets::Place(item->imgCoin->object(), {236, 0});
     item->imgGem = BattleEffects::AddPicture(root, "imgGem", ArtPictures::GEM, {84, 84});
-    BattleWidgets::Place(item->imgGem->object(), {200, 0});
-    OutlinedLabel* reward = BattleEffects::AddOutlinedLabel(root, "lblReward", "", 62, {300, 90});
+    BattleWidgets::Place(item->imgGem->object(), {236, 0});
+    OutlinedLabel* reward = BattleEffects::AddOutlinedLabel(root, "lblReward", "", 62, {290, 90});
     reward->color = BattleTheme::GOLD_TEXT;
     reward->alignment = engine::TextAlign::Right;
-    BattleWidgets::Place(reward->object(), {20, 0});
+    BattleWidgets::Place(reward->object(), {24, 0});
     item->lblReward = reward;
     return item;
 }

@@ -23,6 +23,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -117,6 +120,20 @@ public:
         Save("battle_player_turn.png");
     }
 
+    // Frames of the battle in progress, each stepped and drawn by the software renderer.
+    void Measure(int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        for (int i = 0; i < frames; ++i) {
+            frontEnd.Frame(1.0f / 60);
+            frontEnd.scene().Draw(*frontEnd.renderer());
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::printf("battle screen, headless software renderer: %.2f ms per frame (%.0f fps), %.2f ms CPU\n",
+                    1000 * wall / frames, frames / wall, 1000 * cpu / frames);
+    }
+
     void Endless() {
         panel->ResetHeroes(CustomEnums::GameType::Endless);
         panel->UpdateCurrentScore(1250);
@@ -199,6 +216,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     Shots shots(folder);
     shots.Battle();
+    shots.Measure(120);
     shots.Endless();
     shots.Overlays();
     return shots.failed ? 1 : 0;
