@@ -1,6 +1,7 @@
 #include "game/battle/screen/GameHeroStatPrefab.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +9,8 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
 #include "game/battle/screen/BattleWidgets.h"
+
+#include <algorithm>
 
 GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std::string& name, engine::Color fill) {
     using BattleTheme::HP_BAR_SIZE;
@@ -20,6 +23,9 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
                                                   BattleTheme::DIALOG_EDGE, radius + 4);
     BattleWidgets::Place(edge->object(), {18, 0});
     stat->imgHpBarBg = BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
+    stat->imgHpBarTrail = BattleWidgets::AddPanel(edge->object(), "imgHpBarTrail", HP_BAR_SIZE,
+                                                  engine::Color::Rgb(0xFFF1D6), radius);
+    stat->imgHpBarTrail->fillMethod = engine::FillMethod::Horizontal;
     stat->imgHpBarFg = BattleWidgets::AddPanel(edge->object(), "imgHpBarFg", HP_BAR_SIZE, fill, radius);
     stat->imgHpBarFg->fillMethod = engine::FillMethod::Horizontal;
     engine::Image* shine = BattleWidgets::AddPanel(stat->imgHpBarFg->object(), "shine",
@@ -62,11 +68,21 @@ void GameHeroStatPrefab::SetLevel(const std::string& text) {
     }
 }
 
+void GameHeroStatPrefab::Update() {
+    Sync();
+    trail = std::max(Value(), trail - TRAIL_SPEED * engine::Time::deltaTime());
+    if (imgHpBarTrail != nullptr) {
+        imgHpBarTrail->fillAmount = trail;
+    }
+}
+
 void GameHeroStatPrefab::Sync() {
     if (imgHpBarFg == nullptr) {
         return;
     }
     const float value = Value();
+    // A refill shows at once; only losses leave a trail.
+    trail = std::max(trail, value);
     imgHpBarFg->fillAmount = value;
     // A nearly beaten fighter's bar warns in amber whatever its side.
     imgHpBarFg->color = value < 0.3f ? engine::Color::Rgb(0xFFB020) : fillColor;

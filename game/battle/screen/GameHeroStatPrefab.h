@@ -21,6 +21,8 @@ class GameHeroStatPrefab : public engine::Component {
 public:
     engine::Image* imgHpBarBg = nullptr;
     engine::Image* imgHpBarFg = nullptr;
+    // The hit points just lost, shown in a light band that drains after the bar.
+    engine::Image* imgHpBarTrail = nullptr;
     engine::Slider* sliderHpBar = nullptr;
     engine::Label* lblHeroLevel = nullptr;
 
@@ -29,10 +31,14 @@ public:
     void SetValue(float percentage);
     float Value() const;
     void SetLevel(const std::string& text);
-    void Update() override { Sync(); }
+    void Update() override;
     // Puts the bar's picture where the slider stands (also done every frame).
     void Sync();
 
+    // Share of the bar the trail drains per second.
+    static constexpr float TRAIL_SPEED = 0.6f;
+
 private:
     engine::Color fillColor;
+    float trail = 1.0f;
 };

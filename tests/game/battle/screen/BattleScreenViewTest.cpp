@@ -68,6 +68,19 @@ TEST_F(BattleScreenView, HitPointBarsFollowTheirSideAndSlotAndStayInRange) {
     EXPECT_EQ(panel->HpBar(4, true), nullptr);
 }
 
+TEST_F(BattleScreenView, LostHitPointsDrainAfterTheBarAndARefillShowsAtOnce) {
+    GameHeroStatPrefab* bar = panel->HpBar(0, false);
+    panel->UpdateHeroHpBar(0, false, 0.2f);
+    frontEnd.Frame();
+    EXPECT_GT(bar->imgHpBarTrail->fillAmount, 0.9f);
+    EXPECT_FLOAT_EQ(bar->imgHpBarFg->fillAmount, 0.2f);
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(bar->imgHpBarTrail->fillAmount, 0.2f);
+    panel->UpdateHeroHpBar(0, false, 1.0f);
+    frontEnd.Frame();
+    EXPECT_FLOAT_EQ(bar->imgHpBarTrail->fillAmount, 1.0f);
+}
+
 TEST_F(BattleScreenView, LevelLabelsReadTheShortLevelTextAndTheLevel) {
     panel->UpdateHeroLevel(2, false, 14);
     EXPECT_EQ(panel->HpBar(2, false)->lblHeroLevel->text, "Lv. 14");
