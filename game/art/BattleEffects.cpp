@@ -42,8 +42,9 @@ engine::Vec3 KeepCanvasSize(engine::Object* object, engine::Object* parent) {
 void AddSparks(engine::Object* root, float size, float duration) {
     for (int i = 0; i < SPARKS; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.35f) / SPARKS;
-        engine::Image* spark = AddPicture(root, "spark", i % 2 == 0 ? ArtPictures::STAR : ArtPictures::SPARKLES,
-                                          {size * 0.22f, size * 0.22f});
+        engine::Image* spark =
+            AddPicture(root, "spark", i % 2 == 0 ? ArtPictures::STAR : ArtPictures::SPARKLES,
+                       {size * 0.22f, size * 0.22f});
         auto* motion = spark->object()->AddComponent<TimedEffect>();
         motion->duration = duration * 1.3f;
         const float speed = size * 2.2f;
@@ -94,7 +95,8 @@ engine::Object* ShowEffect(const EffectTemplate* effect, engine::Object* parent,
     engine::Object* root = parent->CreateChild("CharacterHit");
     engine::EnsureRect(root);
     const engine::Vec3 scale = KeepCanvasSize(root, parent);
-    root->SetLocalPosition({position.x + effect->OffsetX / scale.x, position.y + effect->OffsetY / scale.y, position.z});
+    root->SetLocalPosition(
+        {position.x + effect->OffsetX / scale.x, position.y + effect->OffsetY / scale.y, position.z});
     const float size = EFFECT_SIZE * (effect->Scale > 0 ? effect->Scale : 1.0f);
     const float duration = effect->Duration > 0 ? effect->Duration : 0.4f;
     AddFlash(root, size, duration);
@@ -122,12 +124,14 @@ engine::Object* ShowNotice(const RewardNotice* notice, engine::Object* parent, c
     root->SetLocalPosition({notice->OffsetX / scale.x, notice->OffsetY / scale.y, 0});
     const std::string shown = text.empty() ? notice->Text : text;
     if (!notice->Background.empty()) {
-        AddPicture(root, "background", notice->Background, {NOTICE_PICTURE_SIZE * 1.5f, NOTICE_PICTURE_SIZE * 1.5f});
+        AddPicture(root, "background", notice->Background,
+                   {NOTICE_PICTURE_SIZE * 1.5f, NOTICE_PICTURE_SIZE * 1.5f});
     }
     if (!notice->Picture.empty()) {
         AddPicture(root, "picture", notice->Picture, {NOTICE_PICTURE_SIZE, NOTICE_PICTURE_SIZE});
     }
-    OutlinedLabel* label = AddOutlinedLabel(root, "text", shown, notice->Picture.empty() ? 96 : 64, {480, 120});
+    OutlinedLabel* label =
+        AddOutlinedLabel(root, "text", shown, notice->Picture.empty() ? 96 : 64, {480, 120});
     label->color = engine::Color::FromHex(notice->TextColour).value_or(UITheme::TEXT);
     label->outlineWidth = 5;
     if (!notice->Picture.empty()) {

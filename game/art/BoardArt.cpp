@@ -78,12 +78,13 @@ BoardTemplates MakeTemplates(int rows, int columns) {
     made.sameTypeExplosionDot = Piece("SameTypeExplosionDot", pictures.sameTypeExplosion, special);
     made.bombExplosionDot = Piece("BombExplosionDot", pictures.bombExplosion, special);
     made.explodingDot = Burst("ExplodingDot", pictures.removal, {cell, cell});
-    made.horizontalExplosionEffect =
-        Burst("HorizontalExplosionEffect", pictures.lineExplosion, {cell * static_cast<float>(columns), cell});
+    made.horizontalExplosionEffect = Burst("HorizontalExplosionEffect", pictures.lineExplosion,
+                                           {cell * static_cast<float>(columns), cell});
     made.verticalExplosionEffect =
         Burst("VerticalExplosionEffect", pictures.lineExplosion, {cell, cell * static_cast<float>(rows)});
     made.bombExplosionEffect = Burst("BombExplosionEffect", pictures.areaExplosion, {cell * 3, cell * 3});
-    made.sameTypeExplosionEffect = Burst("SameTypeExplosionEffect", pictures.areaExplosion, {cell * 2, cell * 2});
+    made.sameTypeExplosionEffect =
+        Burst("SameTypeExplosionEffect", pictures.areaExplosion, {cell * 2, cell * 2});
     return made;
 }
 

@@ -17,7 +17,9 @@ void SetAlpha(engine::Object& object, float alpha) {
     }
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace
 

@@ -18,13 +18,15 @@ AdNotReady* AdNotReady::AddTo(engine::Object* notice, const std::string& text) {
     engine::Image* plate = BattleWidgets::AddPanel(notice, "bg", {820, 130}, BattleTheme::DIALOG_EDGE, 40);
     plate->object()->SetSiblingIndex(0);
     BattleWidgets::Place(plate->object(), {0, -90});
-    engine::Image* face = BattleWidgets::AddPanel(plate->object(), "face", {804, 114}, BattleTheme::DIALOG, 34);
+    engine::Image* face =
+        BattleWidgets::AddPanel(plate->object(), "face", {804, 114}, BattleTheme::DIALOG, 34);
     for (const char* picture : {"background", "picture"}) {
         if (engine::Object* object = notice->Find(picture)) {
             object->SetLocalPosition(object->localPosition() + engine::Vec3{0, 60, 0});
         }
     }
-    OutlinedLabel* label = BattleEffects::AddOutlinedLabel(face->object(), "lblAdNotReady", "", 44, {760, 100});
+    OutlinedLabel* label =
+        BattleEffects::AddOutlinedLabel(face->object(), "lblAdNotReady", "", 44, {760, 100});
     auto* part = notice->AddComponent<AdNotReady>();
     part->bg = plate;
     part->lblAdNotReady = label;

@@ -92,7 +92,8 @@ void AnimatorManager::ShowHero(const std::string& heroCardId, engine::Object* he
     engine::Object* figureObject = heroContainer->CreateChild("figure");
     engine::SetSize(figureObject, {size, size});
     figureObject->SetLocalPosition({figure->OffsetX, figure->OffsetY, 0});
-    figureObject->AddComponent<engine::SpriteRenderer>(ViewBuilder::PictureSprite(figure->Picture, {size, size}));
+    figureObject->AddComponent<engine::SpriteRenderer>(
+        ViewBuilder::PictureSprite(figure->Picture, {size, size}));
     heroAnimator = figureObject->AddComponent<engine::Animator>();
     // Local +x is towards the other side: the container of a west-facing figure is mirrored.
     heroAnimator->AddState(engine::AnimationClip::Attack({ATTACK_REACH, 12, 0}));
@@ -119,7 +120,8 @@ void AnimatorManager::ExecuteAnimation(const std::string& animationName) {
 engine::Object* AnimatorManager::ShowAttackDamageAnimation(engine::Object* heroContainer,
                                                            const ScriptableObjectShop* shop, double damage) {
     const std::string text = std::to_string(std::llround(damage));
-    return BattleEffects::ShowNotice(Notice(shop, CustomEnums::RewardTypeId::HeroDamage), heroContainer, text);
+    return BattleEffects::ShowNotice(Notice(shop, CustomEnums::RewardTypeId::HeroDamage), heroContainer,
+                                     text);
 }
 
 engine::Object* AnimatorManager::ShowAdNotReadyAnimation(engine::Object* rewardContainer,
@@ -132,8 +134,8 @@ engine::Object* AnimatorManager::ShowAdNotReadyAnimation(engine::Object* rewardC
 
 engine::Object* AnimatorManager::ShowBoardNoMovesAvailableAnimation(engine::Object* boardContainer,
                                                                     const ScriptableObjectShop* shop) {
-    engine::Object* notice =
-        BattleEffects::ShowNotice(Notice(shop, CustomEnums::RewardTypeId::BoardNoMovesAvailable), boardContainer);
+    engine::Object* notice = BattleEffects::ShowNotice(
+        Notice(shop, CustomEnums::RewardTypeId::BoardNoMovesAvailable), boardContainer);
     if (notice == nullptr) {
         return nullptr;
     }
@@ -161,4 +163,6 @@ engine::Object* AnimatorManager::ShowRewardAnimation(std::int64_t gems, std::int
     return BattleEffects::ShowNotice(Notice(shop, id), rewardContainer);
 }
 
-void AnimatorManager::OnDestroy() { ReleaseContainer(); }
+void AnimatorManager::OnDestroy() {
+    ReleaseContainer();
+}

@@ -45,11 +45,12 @@ public:
     // Notices; each answers the notice's object, or nullptr when the table has no such notice.
     engine::Object* ShowAttackDamageAnimation(engine::Object* heroContainer, const ScriptableObjectShop* shop,
                                               double damage);
-    engine::Object* ShowAdNotReadyAnimation(engine::Object* rewardContainer, const ScriptableObjectShop* shop);
+    engine::Object* ShowAdNotReadyAnimation(engine::Object* rewardContainer,
+                                            const ScriptableObjectShop* shop);
     engine::Object* ShowBoardNoMovesAvailableAnimation(engine::Object* boardContainer,
                                                        const ScriptableObjectShop* shop);
-    engine::Object* ShowRewardAnimation(std::int64_t gems, std::int64_t coins, engine::Object* rewardContainer,
-                                        const ScriptableObjectShop* shop);
+    engine::Object* ShowRewardAnimation(std::int64_t gems, std::int64_t coins,
+                                        engine::Object* rewardContainer, const ScriptableObjectShop* shop);
 
     void OnDestroy() override;
 

@@ -78,6 +78,8 @@ inline constexpr float HP_BAR_ABOVE = 146;
 // Team fighters stand on the left facing right, enemies mirrored on the right; slots 1 and 3
 // stand in front.
 inline constexpr std::array<engine::Vec2, 4> TEAM_SLOTS{{{-392, 566}, {-160, 526}, {-392, 336}, {-160, 296}}};
-inline constexpr engine::Vec2 EnemySlot(int slot) { return {-TEAM_SLOTS[slot].x, TEAM_SLOTS[slot].y}; }
+inline constexpr engine::Vec2 EnemySlot(int slot) {
+    return {-TEAM_SLOTS[slot].x, TEAM_SLOTS[slot].y};
+}
 
 } // namespace BattleTheme

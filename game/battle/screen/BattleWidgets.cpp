@@ -36,8 +36,8 @@ void SetPicture(engine::Image* image, const std::string& reference, engine::Vec2
     image->color = image->sprite.Empty() ? engine::Color::Clear() : engine::Color::White();
 }
 
-engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Color color,
-                        float radius) {
+engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size,
+                        engine::Color color, float radius) {
     engine::Object* object = parent->CreateChild(name);
     engine::SetSize(object, size);
     auto* image = object->AddComponent<engine::Image>(color);
@@ -56,12 +56,12 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
     auto* button = object->AddComponent<engine::Button>();
     engine::Image* face = AddPanel(object, "face", {size.x - 8, size.y - 14}, color, radius * 0.9f);
     Place(face->object(), {0, 4});
-    engine::Image* shine = AddPanel(face->object(), "shine", {size.x - 36, (size.y - 14) * 0.36f}, Lighter(color),
-                                    size.y * 0.14f);
+    engine::Image* shine = AddPanel(face->object(), "shine", {size.x - 36, (size.y - 14) * 0.36f},
+                                    Lighter(color), size.y * 0.14f);
     Place(shine->object(), {0, (size.y - 14) * 0.26f});
     // Always made, so a caption filled in later (texts arrive with the game settings) has a place.
-    OutlinedLabel* label = BattleEffects::AddOutlinedLabel(object, ViewBuilder::CaptionName(name), caption, fontSize,
-                                                           {size.x - 30, size.y - 20});
+    OutlinedLabel* label = BattleEffects::AddOutlinedLabel(object, ViewBuilder::CaptionName(name), caption,
+                                                           fontSize, {size.x - 30, size.y - 20});
     label->outlineColor = Darker(Darker(color));
     Place(label->object(), {0, 4});
     return button;
@@ -75,18 +75,22 @@ OutlinedLabel* CaptionOf(engine::Button* button) {
     return child != nullptr ? child->GetComponent<OutlinedLabel>() : nullptr;
 }
 
-engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter, engine::Color ring) {
+engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter,
+                           engine::Color ring) {
     engine::Image* frame = AddPanel(parent, name + "Frame", {diameter, diameter}, ring, diameter / 2);
-    engine::Image* back =
-        AddPanel(frame->object(), "back", {diameter - 14, diameter - 14}, BattleTheme::PORTRAIT_BACK, diameter / 2);
+    engine::Image* back = AddPanel(frame->object(), "back", {diameter - 14, diameter - 14},
+                                   BattleTheme::PORTRAIT_BACK, diameter / 2);
     return BattleEffects::AddPicture(back->object(), name, "", {diameter * 0.74f, diameter * 0.74f});
 }
 
-engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon, OutlinedLabel** title) {
-    engine::Image* edge = AddPanel(parent, "modalArea", {size.x + 16, size.y + 16}, BattleTheme::DIALOG_EDGE, 48);
+engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon,
+                          OutlinedLabel** title) {
+    engine::Image* edge =
+        AddPanel(parent, "modalArea", {size.x + 16, size.y + 16}, BattleTheme::DIALOG_EDGE, 48);
     edge->raycastTarget = true;
     engine::Image* box = AddPanel(edge->object(), "box", size, BattleTheme::DIALOG, 42);
-    engine::Image* inner = AddPanel(box->object(), "inner", {size.x - 48, size.y - 190}, BattleTheme::DIALOG_INNER, 30);
+    engine::Image* inner =
+        AddPanel(box->object(), "inner", {size.x - 48, size.y - 190}, BattleTheme::DIALOG_INNER, 30);
     Place(inner->object(), {0, -60});
     engine::Image* band = AddPanel(box->object(), "ribbon", {size.x + 60, 130}, Darker(ribbon), 30);
     Place(band->object(), {0, size.y / 2 + 4});

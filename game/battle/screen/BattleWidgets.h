@@ -20,17 +20,19 @@ namespace BattleWidgets {
 engine::Color Darker(engine::Color c);
 engine::Color Lighter(engine::Color c);
 
-engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Color color,
-                        float radius = 0);
+engine::Image* AddPanel(engine::Object* parent, const std::string& name, engine::Vec2 size,
+                        engine::Color color, float radius = 0);
 // A button named `name` with its caption in the child "lbl" + the part after "btn", as every view.
 engine::Button* AddButton(engine::Object* parent, const std::string& name, const std::string& caption,
                           engine::Color color, engine::Vec2 size, float fontSize = 50);
 // The caption AddButton made.
 OutlinedLabel* CaptionOf(engine::Button* button);
 // A round frame with a picture inside; answers the picture.
-engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter, engine::Color ring);
+engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter,
+                           engine::Color ring);
 // A framed dialog box with a coloured title ribbon; answers the box. The title label is "lblTitle".
-engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon, OutlinedLabel** title);
+engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon,
+                          OutlinedLabel** title);
 // Shows the picture of a visual-table reference in `image`, rasterised at `size`; an empty or
 // missing picture leaves the image clear (nothing drawn).
 void SetPicture(engine::Image* image, const std::string& reference, engine::Vec2 size);

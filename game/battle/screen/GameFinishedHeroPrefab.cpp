@@ -34,21 +34,26 @@ GameFinishedHeroPrefab* GameFinishedHeroPrefab::Create(engine::Object* parent, c
     row->lblHeroName = heroName;
     engine::Image* barBack = BattleWidgets::AddPanel(root, "expBack", BAR, BattleTheme::MANA_BACK, BAR.y / 2);
     BattleWidgets::Place(barBack->object(), {-ROW.x / 2 + 295, -24});
-    row->imgExpFill = BattleWidgets::AddPanel(barBack->object(), "imgExpFill", BAR, BattleTheme::EXP_FILL, BAR.y / 2);
+    row->imgExpFill =
+        BattleWidgets::AddPanel(barBack->object(), "imgExpFill", BAR, BattleTheme::EXP_FILL, BAR.y / 2);
     row->imgExpFill->fillMethod = engine::FillMethod::Horizontal;
     row->imgMaxExp = BattleEffects::AddPicture(barBack->object(), "imgMaxExp", ArtPictures::STAR, {44, 44});
     BattleWidgets::Place(row->imgMaxExp->object(), {BAR.x / 2, 0});
     row->sliderExp = root->CreateChild("sliderExp")->AddComponent<engine::Slider>();
     row->sliderExp->interactable = false;
-    row->sliderExp->trackColor = row->sliderExp->fillColor = row->sliderExp->handleColor = engine::Color::Clear();
+    row->sliderExp->trackColor = row->sliderExp->fillColor = row->sliderExp->handleColor =
+        engine::Color::Clear();
     OutlinedLabel* exp = BattleEffects::AddOutlinedLabel(root, "lblCurrentExp", "", 36, {120, 50});
     BattleWidgets::Place(exp->object(), {ROW.x / 2 - 200, -24});
     row->lblCurrentExp = exp;
-    engine::Image* badge = BattleWidgets::AddPanel(root, "levelBadge", {116, 84}, BattleTheme::LEVEL_BADGE, 30);
+    engine::Image* badge =
+        BattleWidgets::AddPanel(root, "levelBadge", {116, 84}, BattleTheme::LEVEL_BADGE, 30);
     BattleWidgets::Place(badge->object(), {ROW.x / 2 - 76, 0});
-    row->imgMaxLevel = BattleEffects::AddPicture(badge->object(), "imgMaxLevel", ArtPictures::CROWN, {60, 60});
+    row->imgMaxLevel =
+        BattleEffects::AddPicture(badge->object(), "imgMaxLevel", ArtPictures::CROWN, {60, 60});
     BattleWidgets::Place(row->imgMaxLevel->object(), {0, 48});
-    OutlinedLabel* level = BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 48, {100, 70});
+    OutlinedLabel* level =
+        BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 48, {100, 70});
     level->color = BattleTheme::LEVEL_TEXT;
     level->outlineWidth = 0;
     level->shadowOffset = {0, 0};

@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std::string& name, engine::Color fill) {
+GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std::string& name,
+                                               engine::Color fill) {
     using BattleTheme::HP_BAR_SIZE;
     engine::Object* root = parent->CreateChild(name);
     engine::SetSize(root, {HP_BAR_SIZE.x + 60, HP_BAR_SIZE.y + 30});
@@ -22,7 +23,8 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
     engine::Image* edge = BattleWidgets::AddPanel(root, "edge", {HP_BAR_SIZE.x + 8, HP_BAR_SIZE.y + 8},
                                                   BattleTheme::DIALOG_EDGE, radius + 4);
     BattleWidgets::Place(edge->object(), {18, 0});
-    stat->imgHpBarBg = BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
+    stat->imgHpBarBg =
+        BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
     stat->imgHpBarTrail = BattleWidgets::AddPanel(edge->object(), "imgHpBarTrail", HP_BAR_SIZE,
                                                   engine::Color::Rgb(0xFFF1D6), radius);
     stat->imgHpBarTrail->fillMethod = engine::FillMethod::Horizontal;
@@ -40,7 +42,8 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
         engine::Color::Clear();
     stat->sliderHpBar->SetValueWithoutNotify(1.0f);
     // The level on a pill that overlaps the bar's left end.
-    engine::Image* badgeEdge = BattleWidgets::AddPanel(root, "levelBadge", {92, 48}, BattleTheme::DIALOG_EDGE, 24);
+    engine::Image* badgeEdge =
+        BattleWidgets::AddPanel(root, "levelBadge", {92, 48}, BattleTheme::DIALOG_EDGE, 24);
     BattleWidgets::Place(badgeEdge->object(), {-HP_BAR_SIZE.x / 2 - 18, 0});
     engine::Image* badge =
         BattleWidgets::AddPanel(badgeEdge->object(), "face", {84, 40}, BattleTheme::LEVEL_BADGE, 20);
@@ -60,7 +63,9 @@ void GameHeroStatPrefab::SetValue(float percentage) {
     Sync();
 }
 
-float GameHeroStatPrefab::Value() const { return sliderHpBar != nullptr ? sliderHpBar->value() : 0.0f; }
+float GameHeroStatPrefab::Value() const {
+    return sliderHpBar != nullptr ? sliderHpBar->value() : 0.0f;
+}
 
 void GameHeroStatPrefab::SetLevel(const std::string& text) {
     if (lblHeroLevel != nullptr) {

@@ -25,7 +25,8 @@ HeartsContainerPrefab* HeartsContainerPrefab::Create(engine::Object* parent, con
     const float side = portraitOnRight ? 1.0f : -1.0f;
     engine::Image* strip = BattleWidgets::AddPanel(root, "strip", {380, 120}, BattleTheme::STRIP, 36);
     BattleWidgets::Place(strip->object(), {-side * 20, -6});
-    hearts->imgPortrait = BattleWidgets::AddPortrait(root, "imgPortrait", PORTRAIT, BattleTheme::PORTRAIT_RING);
+    hearts->imgPortrait =
+        BattleWidgets::AddPortrait(root, "imgPortrait", PORTRAIT, BattleTheme::PORTRAIT_RING);
     BattleWidgets::Place(root->Find("imgPortraitFrame"), {side * 140, 0});
     OutlinedLabel* label = BattleEffects::AddOutlinedLabel(root, "lblPlayerName", "", 40, {270, 52});
     label->alignment = portraitOnRight ? engine::TextAlign::Right : engine::TextAlign::Left;
@@ -37,8 +38,9 @@ HeartsContainerPrefab* HeartsContainerPrefab::Create(engine::Object* parent, con
     for (int i = 0; i < HEARTS; ++i) {
         // Hearts fill from the portrait outwards.
         const float x = side * (HEART_STEP * (HEARTS - 1) / 2.0f - HEART_STEP * static_cast<float>(i));
-        engine::Image* slot = ViewBuilder::AddPicture(hearts->heartsList, "heartSlot" + std::to_string(i),
-                                                      ArtPictures::HEART_EMPTY, {HEART * 0.86f, HEART * 0.86f});
+        engine::Image* slot =
+            ViewBuilder::AddPicture(hearts->heartsList, "heartSlot" + std::to_string(i),
+                                    ArtPictures::HEART_EMPTY, {HEART * 0.86f, HEART * 0.86f});
         slot->color = BattleTheme::HEART_SLOT;
         BattleWidgets::Place(slot->object(), {x, 0});
         engine::Image* full = ViewBuilder::AddPicture(slot->object(), "imgHeartFull" + std::to_string(i),

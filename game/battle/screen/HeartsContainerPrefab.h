@@ -24,7 +24,8 @@ public:
     engine::Object* heartsList = nullptr;
 
     // `portraitOnRight` mirrors the layout for the enemy's side.
-    static HeartsContainerPrefab* Create(engine::Object* parent, const std::string& name, bool portraitOnRight);
+    static HeartsContainerPrefab* Create(engine::Object* parent, const std::string& name,
+                                         bool portraitOnRight);
 
     void SetName(const std::string& name);
     void SetPortrait(const std::string& reference);

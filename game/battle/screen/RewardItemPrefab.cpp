@@ -18,7 +18,8 @@ RewardItemPrefab* RewardItemPrefab::Create(engine::Object* parent, const std::st
     BattleWidgets::AddPanel(root, "plate", {620, 104}, BattleTheme::DIALOG, 52);
     item->imgBonusBg = BattleWidgets::AddPanel(root, "imgBonusBg", {190, 70}, BattleTheme::BUTTON_GREEN, 35);
     BattleWidgets::Place(item->imgBonusBg->object(), {-190, 0});
-    OutlinedLabel* bonus = BattleEffects::AddOutlinedLabel(item->imgBonusBg->object(), "lblBonus", "", 38, {170, 60});
+    OutlinedLabel* bonus =
+        BattleEffects::AddOutlinedLabel(item->imgBonusBg->object(), "lblBonus", "", 38, {170, 60});
     item->lblBonus = bonus;
     item->imgCoin = BattleEffects::AddPicture(root, "imgCoin", ArtPictures::COIN, {84, 84});
     BattleWidgets::Place(item->imgCoin->object(), {236, 0});

@@ -23,18 +23,20 @@ SpecialAttackBar* SpecialAttackBar::Create(engine::Object* parent) {
                                                   BattleTheme::DIALOG_EDGE, MANA_SIZE.y / 2 + 5);
     BattleWidgets::Place(edge->object(), {30, 68});
     BattleWidgets::AddPanel(edge->object(), "manaBack", MANA_SIZE, BattleTheme::MANA_BACK, MANA_SIZE.y / 2);
-    bar->imgManaFill =
-        BattleWidgets::AddPanel(edge->object(), "imgManaFill", MANA_SIZE, BattleTheme::MANA_FILL, MANA_SIZE.y / 2);
+    bar->imgManaFill = BattleWidgets::AddPanel(edge->object(), "imgManaFill", MANA_SIZE,
+                                               BattleTheme::MANA_FILL, MANA_SIZE.y / 2);
     bar->imgManaFill->fillMethod = engine::FillMethod::Horizontal;
     for (std::size_t i = 0; i + 1 < PRICES.size(); ++i) {
-        engine::Image* tick = BattleWidgets::AddPanel(edge->object(), "tick", {4, MANA_SIZE.y}, BattleTheme::MANA_TICK);
+        engine::Image* tick =
+            BattleWidgets::AddPanel(edge->object(), "tick", {4, MANA_SIZE.y}, BattleTheme::MANA_TICK);
         BattleWidgets::Place(tick->object(), {MANA_SIZE.x * (PRICES[i] - 0.5f), 0});
     }
     engine::Image* crystal = BattleEffects::AddPicture(root, "imgMana", ArtPictures::LIGHTNING, {76, 76});
     BattleWidgets::Place(crystal->object(), {-MANA_SIZE.x / 2 - 8, 68});
     bar->sliderMana = root->CreateChild("sliderMana")->AddComponent<engine::Slider>();
     bar->sliderMana->interactable = false;
-    bar->sliderMana->trackColor = bar->sliderMana->fillColor = bar->sliderMana->handleColor = engine::Color::Clear();
+    bar->sliderMana->trackColor = bar->sliderMana->fillColor = bar->sliderMana->handleColor =
+        engine::Color::Clear();
     const std::array<std::pair<const char*, const char*>, 4> buttons{{
         {"btnSpecialAttackHorizontal", ArtPictures::SPECIAL_HORIZONTAL},
         {"btnSpecialAttackVertical", ArtPictures::SPECIAL_VERTICAL},
@@ -66,7 +68,9 @@ void SpecialAttackBar::UpdateMana(float percentage) {
     Sync();
 }
 
-float SpecialAttackBar::Mana() const { return sliderMana != nullptr ? sliderMana->value() : 0.0f; }
+float SpecialAttackBar::Mana() const {
+    return sliderMana != nullptr ? sliderMana->value() : 0.0f;
+}
 
 void SpecialAttackBar::Sync() {
     if (imgManaFill != nullptr) {

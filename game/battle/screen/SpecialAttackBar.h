@@ -30,8 +30,8 @@ public:
     void UpdateMana(float percentage);
     float Mana() const;
     std::array<SpecialButtonPrefab*, 4> Buttons() const {
-        return {specialAttackHorizontalButtonPrefab, specialAttackVerticalButtonPrefab, specialAttackBombButtonPrefab,
-                specialAttackSameTypeButtonPrefab};
+        return {specialAttackHorizontalButtonPrefab, specialAttackVerticalButtonPrefab,
+                specialAttackBombButtonPrefab, specialAttackSameTypeButtonPrefab};
     }
     void Update() override { Sync(); }
     void Sync();

@@ -37,17 +37,18 @@ SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const s
     engine::SetSize(root, SIZE);
     auto* prefab = root->AddComponent<SpecialButtonPrefab>();
     prefab->price = price;
-    prefab->imgGlow = BattleWidgets::AddPanel(root, "imgGlow", {SIZE.x + 34, SIZE.y + 34}, BattleTheme::GLOW, 50);
+    prefab->imgGlow =
+        BattleWidgets::AddPanel(root, "imgGlow", {SIZE.x + 34, SIZE.y + 34}, BattleTheme::GLOW, 50);
     auto* pulse = prefab->imgGlow->object()->AddComponent<TimedEffect>();
     pulse->loop = true;
     pulse->duration = 1.2f;
     pulse->scaleKeys = {0.97f, 1.07f, 0.97f};
     pulse->peakAt = 0.5f;
     prefab->btnSpecialAttack = root->AddComponent<engine::Button>();
-    prefab->imgInactive = AddFace(root, "imgInactive", BattleTheme::SPECIAL_INACTIVE, engine::Color::Rgb(0x2C2F4C),
-                                  icon, engine::Color::Rgb(0xFFFFFF, 0x70));
-    prefab->imgActive = AddFace(root, "imgActive", BattleTheme::SPECIAL_ACTIVE, engine::Color::Rgb(0xB8610A), icon,
-                                engine::Color::White());
+    prefab->imgInactive = AddFace(root, "imgInactive", BattleTheme::SPECIAL_INACTIVE,
+                                  engine::Color::Rgb(0x2C2F4C), icon, engine::Color::Rgb(0xFFFFFF, 0x70));
+    prefab->imgActive = AddFace(root, "imgActive", BattleTheme::SPECIAL_ACTIVE, engine::Color::Rgb(0xB8610A),
+                                icon, engine::Color::White());
     // The price in mana as a percentage, on both faces.
     for (engine::Image* face : {prefab->imgInactive, prefab->imgActive}) {
         OutlinedLabel* cost = BattleEffects::AddOutlinedLabel(

@@ -21,8 +21,8 @@ public:
     // The mana this attack costs (0.25, 0.5, 0.75, 1).
     float price = 1.0f;
 
-    static SpecialButtonPrefab* Create(engine::Object* parent, const std::string& buttonName, const std::string& icon,
-                                       float price);
+    static SpecialButtonPrefab* Create(engine::Object* parent, const std::string& buttonName,
+                                       const std::string& icon, float price);
 
     void ShowActive(bool active);
     bool IsShownActive() const;

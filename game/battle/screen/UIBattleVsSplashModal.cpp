@@ -19,8 +19,8 @@ namespace {
 constexpr float CARD = 200;
 constexpr float CARD_STEP = 236;
 
-std::vector<engine::Image*> AddRow(engine::Object* parent, const std::string& name, float y, engine::Color band,
-                                   OutlinedLabel** title) {
+std::vector<engine::Image*> AddRow(engine::Object* parent, const std::string& name, float y,
+                                   engine::Color band, OutlinedLabel** title) {
     engine::Image* strip = BattleWidgets::AddPanel(parent, name, {1080, 420}, band);
     BattleWidgets::Place(strip->object(), {0, y});
     OutlinedLabel* label = BattleEffects::AddOutlinedLabel(strip->object(), "lbl" + name, "", 64, {900, 90});
@@ -29,8 +29,8 @@ std::vector<engine::Image*> AddRow(engine::Object* parent, const std::string& na
     *title = label;
     std::vector<engine::Image*> slots;
     for (int i = 0; i < 4; ++i) {
-        engine::Image* card = BattleWidgets::AddPanel(strip->object(), "card" + std::to_string(i), {CARD, CARD},
-                                                      BattleTheme::DIALOG_EDGE, 36);
+        engine::Image* card = BattleWidgets::AddPanel(strip->object(), "card" + std::to_string(i),
+                                                      {CARD, CARD}, BattleTheme::DIALOG_EDGE, 36);
         BattleWidgets::Place(card->object(), {CARD_STEP * (static_cast<float>(i) - 1.5f), -40});
         engine::Image* face = BattleWidgets::AddPanel(card->object(), "face", {CARD - 14, CARD - 14},
                                                       BattleTheme::PORTRAIT_BACK, 30);
@@ -107,4 +107,6 @@ void UIBattleVsSplashModal::Show(const std::vector<std::string>& playerPictures,
     Halvane::Utils::UserInterface::Show(object(), true);
 }
 
-void UIBattleVsSplashModal::Hide() { Halvane::Utils::UserInterface::Show(object(), false); }
+void UIBattleVsSplashModal::Hide() {
+    Halvane::Utils::UserInterface::Show(object(), false);
+}

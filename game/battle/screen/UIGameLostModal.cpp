@@ -35,7 +35,8 @@ UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
     BattleWidgets::Place(modal->btnContinueAd->object(), {0, -150});
     modal->lblContinueAd = BattleWidgets::CaptionOf(modal->btnContinueAd);
     BattleWidgets::Place(modal->lblContinueAd->object(), {40, 4});
-    engine::Image* video = BattleEffects::AddPicture(modal->btnContinueAd->object(), "imgAd", ArtPictures::HEART, {80, 80});
+    engine::Image* video =
+        BattleEffects::AddPicture(modal->btnContinueAd->object(), "imgAd", ArtPictures::HEART, {80, 80});
     BattleWidgets::Place(video->object(), {-290, 4});
     modal->btnHome = BattleWidgets::AddButton(box, "btnHome", "", BattleTheme::BUTTON_BLUE, {460, 130}, 50);
     BattleWidgets::Place(modal->btnHome->object(), {0, -350});
@@ -60,4 +61,6 @@ void UIGameLostModal::Show(bool canGetExtraLife) {
     ModalButtonsGuard::DisableForAMoment(this, {btnContinueAd, btnHome});
 }
 
-void UIGameLostModal::Hide() { Halvane::Utils::UserInterface::Show(object(), false); }
+void UIGameLostModal::Hide() {
+    Halvane::Utils::UserInterface::Show(object(), false);
+}

@@ -10,9 +10,9 @@
 #include "game/battle/screen/UIGameLostModal.h"
 #include "game/battle/screen/UIGamePausedModal.h"
 #include "game/battle/screen/UIGameWonModal.h"
+#include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
-#include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -86,8 +86,9 @@ void UIGamePanel::ResetHeroes(CustomEnums::GameType gameType) {
 }
 
 void UIGamePanel::UpdateCurrentSpeedButton(float currentSpeed) {
-    UI::SetText(lblCurrentSpeed,
-                Halvane::Utils::String::GetDottedNumber(static_cast<std::int64_t>(std::lround(currentSpeed))) + "x");
+    UI::SetText(
+        lblCurrentSpeed,
+        Halvane::Utils::String::GetDottedNumber(static_cast<std::int64_t>(std::lround(currentSpeed))) + "x");
 }
 
 void UIGamePanel::ShowOnlyBanner(engine::Object* banner) {
@@ -100,9 +101,15 @@ void UIGamePanel::ShowOnlyBanner(engine::Object* banner) {
     }
 }
 
-void UIGamePanel::ShowPlayerTurnPhase() { ShowOnlyBanner(playerTurnPhase); }
-void UIGamePanel::ShowPlayerAttackPhase() { ShowOnlyBanner(playerAttackPhase); }
-void UIGamePanel::ShowEnemyAttackPhase() { ShowOnlyBanner(enemyTurnPhase); }
+void UIGamePanel::ShowPlayerTurnPhase() {
+    ShowOnlyBanner(playerTurnPhase);
+}
+void UIGamePanel::ShowPlayerAttackPhase() {
+    ShowOnlyBanner(playerAttackPhase);
+}
+void UIGamePanel::ShowEnemyAttackPhase() {
+    ShowOnlyBanner(enemyTurnPhase);
+}
 
 GameHeroStatPrefab* UIGamePanel::HpBar(int heroIndex, bool isPlayerHero) const {
     if (heroIndex < 0 || heroIndex >= SLOTS) {
@@ -127,7 +134,9 @@ void UIGamePanel::UpdateRemainingHearts(int remainingHearts, bool isPlayerHeroTe
     (isPlayerHeroTeam ? enemyHeartsContainer : playerHeartsContainer)->ShowHearts(remainingHearts);
 }
 
-void UIGamePanel::UpdatePlayerHeroSpecialAttackBar(float percentage) { specialAttackBar->UpdateMana(percentage); }
+void UIGamePanel::UpdatePlayerHeroSpecialAttackBar(float percentage) {
+    specialAttackBar->UpdateMana(percentage);
+}
 
 void UIGamePanel::UpdateCurrentScore(std::int64_t currentScore) {
     UI::SetText(lblCurrentScoreValue, std::to_string(currentScore));
@@ -155,7 +164,9 @@ void UIGamePanel::ShowBattleVsSplashPanel(const std::string& levelName, int play
     gameBattleVsSplashModal->Show(lstPlayerHeroesImg, lstEnemyHeroesImg);
 }
 
-void UIGamePanel::HideBattleVsSplashPanel() { gameBattleVsSplashModal->Hide(); }
+void UIGamePanel::HideBattleVsSplashPanel() {
+    gameBattleVsSplashModal->Hide();
+}
 
 void UIGamePanel::ShowGamePausedPanel() {
     HideAllModals();
@@ -163,7 +174,9 @@ void UIGamePanel::ShowGamePausedPanel() {
     gamePausedModal->Show();
 }
 
-void UIGamePanel::HideGamePausedPanel() { gamePausedModal->Hide(); }
+void UIGamePanel::HideGamePausedPanel() {
+    gamePausedModal->Hide();
+}
 
 void UIGamePanel::ShowGameLostPanel(bool canGetExtraLife) {
     HideAllModals();
@@ -172,7 +185,8 @@ void UIGamePanel::ShowGameLostPanel(bool canGetExtraLife) {
     gameLostModal->Show(canGetExtraLife);
 }
 
-void UIGamePanel::ShowGameWonPanelStoryMode(std::int64_t gainedCoins, const std::vector<std::string>& heroSprites,
+void UIGamePanel::ShowGameWonPanelStoryMode(std::int64_t gainedCoins,
+                                            const std::vector<std::string>& heroSprites,
                                             const std::vector<std::string>& heroesNames,
                                             const std::vector<double>& heroesBaseExps) {
     HideAllModals();

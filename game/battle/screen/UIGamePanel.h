@@ -112,8 +112,8 @@ public:
     void ShowGameWonPanelStoryMode(std::int64_t gainedCoins, const std::vector<std::string>& heroSprites,
                                    const std::vector<std::string>& heroesNames,
                                    const std::vector<double>& heroesBaseExps);
-    void ShowGameWonPanelEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore, std::int64_t bestScore,
-                                     std::int64_t rankingPosition);
+    void ShowGameWonPanelEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore,
+                                     std::int64_t bestScore, std::int64_t rankingPosition);
     void UpdateGameWonModalHeroExpInfo(int heroIndex, double heroExp);
     void UpdateGameWonModalAfterAdsPerExtraCoins(std::int64_t gainedCoins);
     void HideGameFinishedPanels();

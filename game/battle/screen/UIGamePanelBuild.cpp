@@ -37,7 +37,8 @@ engine::Object* FullScreen(engine::Object* parent, const std::string& name) {
     return object;
 }
 
-void AddScenery(engine::Object* parent, const char* picture, engine::Vec2 at, float size, engine::Color tint) {
+void AddScenery(engine::Object* parent, const char* picture, engine::Vec2 at, float size,
+                engine::Color tint) {
     engine::Image* image = BattleEffects::AddPicture(parent, "scenery", picture, {size, size});
     image->color = tint;
     Place(image->object(), at);
@@ -56,7 +57,8 @@ engine::Object* AddBanner(engine::Object* parent, const std::string& name, const
     Place(tailRight->object(), {290, -10});
     engine::Image* edge = AddPanel(banner, "edge", {560, 84}, BattleTheme::DIALOG_EDGE, 28);
     engine::Image* face = AddPanel(edge->object(), "face", {550, 74}, color, 24);
-    engine::Image* shine = AddPanel(face->object(), "shine", {516, 24}, engine::Color::Rgb(0xFFFFFF, 0x38), 12);
+    engine::Image* shine =
+        AddPanel(face->object(), "shine", {516, 24}, engine::Color::Rgb(0xFFFFFF, 0x38), 12);
     Place(shine->object(), {0, 18});
     OutlinedLabel* text = BattleEffects::AddOutlinedLabel(banner, labelName, "", 52, {520, 72});
     text->outlineWidth = 5;
@@ -87,7 +89,8 @@ void UIGamePanel::BuildTopBar(engine::Object* root) {
     Place(target->object(), {-110, 0});
     lblCurrentScore = BattleEffects::AddOutlinedLabel(areaScore, "lblCurrentScore", "", 36, {200, 50});
     Place(lblCurrentScore->object(), {40, 30});
-    lblCurrentScoreValue = BattleEffects::AddOutlinedLabel(areaScore, "lblCurrentScoreValue", "0", 56, {220, 70});
+    lblCurrentScoreValue =
+        BattleEffects::AddOutlinedLabel(areaScore, "lblCurrentScoreValue", "0", 56, {220, 70});
     lblCurrentScoreValue->color = BattleTheme::GOLD_TEXT;
     Place(lblCurrentScoreValue->object(), {40, -22});
 
@@ -113,11 +116,16 @@ void UIGamePanel::BuildFightingArea(engine::Object* root) {
     AddPanel(arena, "sky", {1080, arenaHeight}, SKY);
     engine::Image* low = AddPanel(arena, "skyLow", {1080, 200}, SKY_LOW);
     Place(low->object(), {0, HORIZON_Y - mid + 60});
-    AddScenery(arena, ArtPictures::MOUNTAIN, {-300, HORIZON_Y - mid + 90}, 260, engine::Color::Rgb(0xDDEEFF, 0xB0));
-    AddScenery(arena, ArtPictures::MOUNTAIN, {330, HORIZON_Y - mid + 70}, 220, engine::Color::Rgb(0xDDEEFF, 0xB0));
-    AddScenery(arena, ArtPictures::CASTLE, {40, HORIZON_Y - mid + 70}, 150, engine::Color::Rgb(0xFFFFFF, 0xC8));
-    AddScenery(arena, ArtPictures::CLOUD, {-380, ARENA_TOP - mid - 110}, 150, engine::Color::Rgb(0xFFFFFF, 0xE0));
-    AddScenery(arena, ArtPictures::CLOUD, {250, ARENA_TOP - mid - 60}, 120, engine::Color::Rgb(0xFFFFFF, 0xD0));
+    AddScenery(arena, ArtPictures::MOUNTAIN, {-300, HORIZON_Y - mid + 90}, 260,
+               engine::Color::Rgb(0xDDEEFF, 0xB0));
+    AddScenery(arena, ArtPictures::MOUNTAIN, {330, HORIZON_Y - mid + 70}, 220,
+               engine::Color::Rgb(0xDDEEFF, 0xB0));
+    AddScenery(arena, ArtPictures::CASTLE, {40, HORIZON_Y - mid + 70}, 150,
+               engine::Color::Rgb(0xFFFFFF, 0xC8));
+    AddScenery(arena, ArtPictures::CLOUD, {-380, ARENA_TOP - mid - 110}, 150,
+               engine::Color::Rgb(0xFFFFFF, 0xE0));
+    AddScenery(arena, ArtPictures::CLOUD, {250, ARENA_TOP - mid - 60}, 120,
+               engine::Color::Rgb(0xFFFFFF, 0xD0));
     const float groundHeight = HORIZON_Y - ARENA_BOTTOM;
     engine::Image* ground = AddPanel(arena, "ground", {1080, groundHeight}, GROUND);
     Place(ground->object(), {0, (HORIZON_Y + ARENA_BOTTOM) / 2 - mid});
@@ -137,9 +145,11 @@ void UIGamePanel::BuildFightingArea(engine::Object* root) {
     for (int i = 0; i < SLOTS; ++i) {
         const engine::Vec2 team = TEAM_SLOTS[i];
         const engine::Vec2 enemy = EnemySlot(i);
-        teamHeroesHpBars[i] = GameHeroStatPrefab::Create(teamHeroesHpArea, "TeamMember" + std::to_string(i + 1), HP_TEAM);
+        teamHeroesHpBars[i] =
+            GameHeroStatPrefab::Create(teamHeroesHpArea, "TeamMember" + std::to_string(i + 1), HP_TEAM);
         Place(teamHeroesHpBars[i]->object(), {team.x, team.y + HP_BAR_ABOVE});
-        enemyHeroesHpBars[i] = GameHeroStatPrefab::Create(enemyHeroesHpArea, "Enemy" + std::to_string(i + 1), HP_ENEMY);
+        enemyHeroesHpBars[i] =
+            GameHeroStatPrefab::Create(enemyHeroesHpArea, "Enemy" + std::to_string(i + 1), HP_ENEMY);
         Place(enemyHeroesHpBars[i]->object(), {enemy.x, enemy.y + HP_BAR_ABOVE});
         engine::Object* teamDamage = damage->CreateChild("TeamDmg" + std::to_string(i + 1));
         engine::SetSize(teamDamage, {FIGURE_SIZE, FIGURE_SIZE});
@@ -157,7 +167,8 @@ void UIGamePanel::BuildBoardArea(engine::Object* root) {
     engine::Object* boardArea = root->CreateChild("boardArea");
     engine::SetSize(boardArea, {BOARD_FRAME_SIZE, BOARD_FRAME_SIZE});
     Place(boardArea, {0, BOARD_CENTER_Y});
-    engine::Image* frame = AddPanel(boardArea, "frame", {BOARD_FRAME_SIZE, BOARD_FRAME_SIZE}, BOARD_FRAME, 44);
+    engine::Image* frame =
+        AddPanel(boardArea, "frame", {BOARD_FRAME_SIZE, BOARD_FRAME_SIZE}, BOARD_FRAME, 44);
     AddPanel(frame->object(), "back", {BOARD_FRAME_SIZE - 24, BOARD_FRAME_SIZE - 24}, BOARD_BACK, 34);
     const float half = CELL_PIXELS * (BOARD_CELLS - 1) / 2.0f;
     for (int row = 0; row < BOARD_CELLS; ++row) {
@@ -175,9 +186,12 @@ void UIGamePanel::BuildBoardArea(engine::Object* root) {
 }
 
 void UIGamePanel::BuildBanners(engine::Object* root) {
-    playerTurnPhase = AddBanner(root, "playerTurnPhase", "lblPlayerTurnPhase", BattleTheme::BANNER_PLAYER, &lblPlayerTurnPhase);
-    playerAttackPhase = AddBanner(root, "playerAttackPhase", "lblPlayerAttackPhase", BattleTheme::BANNER_ATTACK, &lblPlayerAttackPhase);
-    enemyTurnPhase = AddBanner(root, "enemyTurnPhase", "lblEnemyTurnPhase", BattleTheme::BANNER_ENEMY, &lblEnemyTurnPhase);
+    playerTurnPhase = AddBanner(root, "playerTurnPhase", "lblPlayerTurnPhase", BattleTheme::BANNER_PLAYER,
+                                &lblPlayerTurnPhase);
+    playerAttackPhase = AddBanner(root, "playerAttackPhase", "lblPlayerAttackPhase",
+                                  BattleTheme::BANNER_ATTACK, &lblPlayerAttackPhase);
+    enemyTurnPhase =
+        AddBanner(root, "enemyTurnPhase", "lblEnemyTurnPhase", BattleTheme::BANNER_ENEMY, &lblEnemyTurnPhase);
 }
 
 void UIGamePanel::BuildSpecialAttackBar(engine::Object* root) {
@@ -222,7 +236,8 @@ void UIGamePanel::Build() {
     Fields.BtnGameLostContinueAd = gameLostModal->btnContinueAd;
     Fields.BtnResumeGame = gamePausedModal->btnResumeGame;
     Fields.BtnPauseHome = gamePausedModal->btnGiveUp;
-    Fields.BtnSpecialAttackHorizontal = specialAttackBar->specialAttackHorizontalButtonPrefab->btnSpecialAttack;
+    Fields.BtnSpecialAttackHorizontal =
+        specialAttackBar->specialAttackHorizontalButtonPrefab->btnSpecialAttack;
     Fields.BtnSpecialAttackVertical = specialAttackBar->specialAttackVerticalButtonPrefab->btnSpecialAttack;
     Fields.BtnSpecialAttackBomb = specialAttackBar->specialAttackBombButtonPrefab->btnSpecialAttack;
     Fields.BtnSpecialAttackSameType = specialAttackBar->specialAttackSameTypeButtonPrefab->btnSpecialAttack;

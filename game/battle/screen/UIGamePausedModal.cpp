@@ -20,7 +20,8 @@ UIGamePausedModal* UIGamePausedModal::Create(engine::Object* parent) {
         BattleWidgets::AddButton(box, "btnResumeGame", "", BattleTheme::BUTTON_GREEN, {560, 150}, 60);
     BattleWidgets::Place(modal->btnResumeGame->object(), {0, 40});
     modal->lblResumeGame = BattleWidgets::CaptionOf(modal->btnResumeGame);
-    modal->btnGiveUp = BattleWidgets::AddButton(box, "btnGiveUp", "", BattleTheme::BUTTON_RED, {560, 130}, 52);
+    modal->btnGiveUp =
+        BattleWidgets::AddButton(box, "btnGiveUp", "", BattleTheme::BUTTON_RED, {560, 130}, 52);
     BattleWidgets::Place(modal->btnGiveUp->object(), {0, -160});
     modal->lblGiveUp = BattleWidgets::CaptionOf(modal->btnGiveUp);
     root->SetActive(false);
@@ -36,4 +37,6 @@ void UIGamePausedModal::Show() {
     Halvane::Utils::UserInterface::Show(object(), true);
 }
 
-void UIGamePausedModal::Hide() { Halvane::Utils::UserInterface::Show(object(), false); }
+void UIGamePausedModal::Hide() {
+    Halvane::Utils::UserInterface::Show(object(), false);
+}

@@ -35,7 +35,8 @@ ScoreRow AddScoreRow(engine::Object* area, const std::string& suffix, const char
     OutlinedLabel* name = BattleEffects::AddOutlinedLabel(plate->object(), "lbl" + suffix, "", 46, {300, 70});
     name->alignment = engine::TextAlign::Left;
     BattleWidgets::Place(name->object(), {-70, 0});
-    OutlinedLabel* value = BattleEffects::AddOutlinedLabel(plate->object(), "lbl" + suffix + "Value", "", 58, {260, 80});
+    OutlinedLabel* value =
+        BattleEffects::AddOutlinedLabel(plate->object(), "lbl" + suffix + "Value", "", 58, {260, 80});
     value->alignment = engine::TextAlign::Right;
     value->color = BattleTheme::GOLD_TEXT;
     BattleWidgets::Place(value->object(), {200, 0});
@@ -70,21 +71,26 @@ UIGameWonModal* UIGameWonModal::Create(engine::Object* parent) {
     modal->areaStoryStageClear = box->CreateChild("areaStoryStageClear");
     engine::SetSize(modal->areaStoryStageClear, {760, 520});
     for (int i = 0; i < 4; ++i) {
-        auto* row = GameFinishedHeroPrefab::Create(modal->areaStoryStageClear, "GameFinishedHero" + std::to_string(i));
+        auto* row = GameFinishedHeroPrefab::Create(modal->areaStoryStageClear,
+                                                   "GameFinishedHero" + std::to_string(i));
         BattleWidgets::Place(row->object(), {0, 90 - 128.0f * static_cast<float>(i)});
         modal->lstGameFinishedHeroPrefab.push_back(row);
     }
     modal->areaEndlessStageClear = box->CreateChild("areaEndlessStageClear");
     engine::SetSize(modal->areaEndlessStageClear, {760, 520});
-    OutlinedLabel* score = BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblScore", "", 52, {700, 70});
+    OutlinedLabel* score =
+        BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblScore", "", 52, {700, 70});
     BattleWidgets::Place(score->object(), {0, 124});
     modal->lblScore = score;
-    const ScoreRow current = AddScoreRow(modal->areaEndlessStageClear, "CurrentScore", ArtPictures::TARGET, 36);
+    const ScoreRow current =
+        AddScoreRow(modal->areaEndlessStageClear, "CurrentScore", ArtPictures::TARGET, 36);
     const ScoreRow best = AddScoreRow(modal->areaEndlessStageClear, "BestScore", ArtPictures::STAR, -96);
-    OutlinedLabel* rank = BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblRank", "", 40, {700, 60});
+    OutlinedLabel* rank =
+        BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblRank", "", 40, {700, 60});
     BattleWidgets::Place(rank->object(), {0, -186});
     modal->lblRank = rank;
-    const ScoreRow position = AddScoreRow(modal->areaEndlessStageClear, "CurrentRank", ArtPictures::CROWN, -270);
+    const ScoreRow position =
+        AddScoreRow(modal->areaEndlessStageClear, "CurrentRank", ArtPictures::CROWN, -270);
     modal->lblCurrentScore = current.name;
     modal->lblCurrentScoreValue = current.value;
     modal->imgCurrentScore = current.icon;
@@ -100,11 +106,14 @@ UIGameWonModal* UIGameWonModal::Create(engine::Object* parent) {
     BattleWidgets::Place(modal->btnClaimRewardAd->object(), {0, -440});
     modal->lblClaimRewardAd = BattleWidgets::CaptionOf(modal->btnClaimRewardAd);
     BattleWidgets::Place(modal->lblClaimRewardAd->object(), {40, 4});
-    engine::Image* coins = BattleEffects::AddPicture(modal->btnClaimRewardAd->object(), "imgCoins", ArtPictures::COIN, {80, 80});
+    engine::Image* coins =
+        BattleEffects::AddPicture(modal->btnClaimRewardAd->object(), "imgCoins", ArtPictures::COIN, {80, 80});
     BattleWidgets::Place(coins->object(), {-280, 4});
-    modal->btnGameWonHome = BattleWidgets::AddButton(box, "btnGameWonHome", "", BattleTheme::BUTTON_BLUE, {380, 130}, 48);
+    modal->btnGameWonHome =
+        BattleWidgets::AddButton(box, "btnGameWonHome", "", BattleTheme::BUTTON_BLUE, {380, 130}, 48);
     BattleWidgets::Place(modal->btnGameWonHome->object(), {-205, -610});
-    engine::Image* home = BattleEffects::AddPicture(modal->btnGameWonHome->object(), "imgHome", "twemoji/1f3e0", {84, 84});
+    engine::Image* home =
+        BattleEffects::AddPicture(modal->btnGameWonHome->object(), "imgHome", "twemoji/1f3e0", {84, 84});
     BattleWidgets::Place(home->object(), {0, 4});
     modal->btnLevelSelection =
         BattleWidgets::AddButton(box, "btnLevelSelection", "", BattleTheme::BUTTON_GREEN, {380, 130}, 48);
@@ -138,8 +147,8 @@ void UIGameWonModal::ShowStoryMode(std::int64_t gainedCoins, const std::vector<s
     InitGameFinishedHeroes(heroSprites, heroesNames, heroesBaseExps);
 }
 
-void UIGameWonModal::ShowEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore, std::int64_t bestScore,
-                                     std::int64_t rankingPosition) {
+void UIGameWonModal::ShowEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore,
+                                     std::int64_t bestScore, std::int64_t rankingPosition) {
     using namespace Halvane::Utils::UserInterface;
     using Halvane::Utils::String::GetDottedNumber;
     ShowCommon(gainedCoins, false);
@@ -184,4 +193,6 @@ void UIGameWonModal::UpdatePanelAfterBonusRewardClaim(std::int64_t bonusCoins) {
     Halvane::Utils::UserInterface::Show(btnClaimRewardAd, false);
 }
 
-void UIGameWonModal::Hide() { Halvane::Utils::UserInterface::Show(object(), false); }
+void UIGameWonModal::Hide() {
+    Halvane::Utils::UserInterface::Show(object(), false);
+}

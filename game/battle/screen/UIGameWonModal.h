@@ -52,11 +52,13 @@ public:
     static UIGameWonModal* Create(engine::Object* parent);
 
     void ShowStoryMode(std::int64_t gainedCoins, const std::vector<std::string>& heroSprites,
-                       const std::vector<std::string>& heroesNames, const std::vector<double>& heroesBaseExps);
+                       const std::vector<std::string>& heroesNames,
+                       const std::vector<double>& heroesBaseExps);
     void ShowEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore, std::int64_t bestScore,
                          std::int64_t rankingPosition);
     void InitGameFinishedHeroes(const std::vector<std::string>& heroSprites,
-                                const std::vector<std::string>& heroesNames, const std::vector<double>& heroesExps);
+                                const std::vector<std::string>& heroesNames,
+                                const std::vector<double>& heroesExps);
     void UpdateHeroExpInfo(int heroIndex, double heroExp);
     void UpdatePanelAfterBonusRewardClaim(std::int64_t bonusCoins);
     void Hide();

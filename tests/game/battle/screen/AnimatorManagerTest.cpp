@@ -1,3 +1,4 @@
+#include "game/battle/screen/AnimatorManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessFrontEnd.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/AnimatorManager.h"
 #include "game/battle/screen/CharactersContainersPrefabs.h"
 #include "game/shell/visual/ScriptableObjectEffects.h"
 #include "game/shell/visual/ScriptableObjectHeroes.h"

@@ -54,7 +54,8 @@ TEST_F(BattleOverlays, EachOverlayShowsAloneOverTheGame) {
 }
 
 TEST_F(BattleOverlays, SplashShowsOnePictureSlotPerPictureGiven) {
-    panel->ShowBattleVsSplashPanel("", 1, 1, {"twemoji/1f426", "twemoji/1f427", "twemoji/1f43b", "twemoji/1f9d9"},
+    panel->ShowBattleVsSplashPanel("", 1, 1,
+                                   {"twemoji/1f426", "twemoji/1f427", "twemoji/1f43b", "twemoji/1f9d9"},
                                    {"twemoji/1f479", "twemoji/1f9db"});
     UIBattleVsSplashModal* splash = panel->Splash();
     for (int i = 0; i < 4; ++i) {
@@ -78,9 +79,11 @@ TEST_F(BattleOverlays, EndPanelButtonsTakeTapsOnlyAfterHalfASecond) {
     const auto& f = panel->Fields;
     const std::vector<Case> cases{
         {"lost", [&] { panel->ShowGameLostPanel(true); }, {f.BtnGameLostContinueAd, f.BtnGameLostHome}},
-        {"won story", [&] { panel->ShowGameWonPanelStoryMode(5, {}, {}, {}); },
+        {"won story",
+         [&] { panel->ShowGameWonPanelStoryMode(5, {}, {}, {}); },
          {f.BtnGameWonHome, f.BtnGameLevelSelection, f.BtnGameWonClaimRewardAd}},
-        {"won endless", [&] { panel->ShowGameWonPanelEndlessMode(5, 1, 1, 1); },
+        {"won endless",
+         [&] { panel->ShowGameWonPanelEndlessMode(5, 1, 1, 1); },
          {f.BtnGameWonHome, f.BtnGameLevelSelection, f.BtnGameWonClaimRewardAd}},
     };
     for (const Case& c : cases) {

@@ -73,11 +73,13 @@ public:
         const auto& fields = panel->Fields;
         for (int i = 0; i < 4; ++i) {
             auto* team = holders->AddComponent<AnimatorManager>();
-            team->ShowHero(TEAM[i], fields.CharactersContainersPrefabs->InstantiateTeamMember(i, fields.FightingArea),
+            team->ShowHero(TEAM[i],
+                           fields.CharactersContainersPrefabs->InstantiateTeamMember(i, fields.FightingArea),
                            AnimationDirection::East, &heroes);
             teamHolders[i] = team;
             auto* enemy = holders->AddComponent<AnimatorManager>();
-            enemy->ShowHero(ENEMIES[i], fields.CharactersContainersPrefabs->InstantiateEnemy(i, fields.FightingArea),
+            enemy->ShowHero(ENEMIES[i],
+                            fields.CharactersContainersPrefabs->InstantiateEnemy(i, fields.FightingArea),
                             AnimationDirection::West, &heroes);
             enemyHolders[i] = enemy;
             panel->UpdateHeroLevel(i, true, 5 + i * 3);
@@ -157,7 +159,8 @@ public:
         panel->ShowGamePausedPanel();
         Step(0.3f);
         Save("paused.png");
-        panel->ShowGameWonPanelStoryMode(1250, team, {"Corvo", "Brina", "Tobbe", "Ferro"}, {22, 150, 800, 980299});
+        panel->ShowGameWonPanelStoryMode(1250, team, {"Corvo", "Brina", "Tobbe", "Ferro"},
+                                         {22, 150, 800, 980299});
         Step(0.6f);
         Save("won_story.png");
         panel->UpdateGameWonModalAfterAdsPerExtraCoins(500);
@@ -175,7 +178,8 @@ public:
         panel->HideAllModals();
         Step(2.0f);
         Global::ApplicationStrings.Game.NoMovesAvailable = "No moves left: shuffling the board";
-        holders->GetComponent<AnimatorManager>()->ShowBoardNoMovesAvailableAnimation(panel->Fields.DotsBoardContainer, &shop);
+        holders->GetComponent<AnimatorManager>()->ShowBoardNoMovesAvailableAnimation(
+            panel->Fields.DotsBoardContainer, &shop);
         Step(0.4f);
         Save("no_moves.png");
     }

@@ -17,11 +17,20 @@ class BattleScreenView : public BattleScreenFixture {};
 
 TEST_F(BattleScreenView, FieldsHoldEveryButtonOfThePanelAndTheContainers) {
     const UIGamePanel::PublicFields& f = panel->Fields;
-    const std::vector<engine::Button*> buttons{
-        f.BtnPause, f.BtnStartGame, f.BtnGameWonHome, f.BtnGameLevelSelection, f.BtnGameWonClaimRewardAd,
-        f.BtnGameLostHome, f.BtnGameLostContinueAd, f.BtnResumeGame, f.BtnPauseHome,
-        f.BtnSpecialAttackHorizontal, f.BtnSpecialAttackVertical, f.BtnSpecialAttackBomb,
-        f.BtnSpecialAttackSameType, f.BtnChangeGameSpeed};
+    const std::vector<engine::Button*> buttons{f.BtnPause,
+                                               f.BtnStartGame,
+                                               f.BtnGameWonHome,
+                                               f.BtnGameLevelSelection,
+                                               f.BtnGameWonClaimRewardAd,
+                                               f.BtnGameLostHome,
+                                               f.BtnGameLostContinueAd,
+                                               f.BtnResumeGame,
+                                               f.BtnPauseHome,
+                                               f.BtnSpecialAttackHorizontal,
+                                               f.BtnSpecialAttackVertical,
+                                               f.BtnSpecialAttackBomb,
+                                               f.BtnSpecialAttackSameType,
+                                               f.BtnChangeGameSpeed};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         ASSERT_NE(buttons[i], nullptr) << "button " << i;
         EXPECT_TRUE(buttons[i]->object()->IsChildOf(panel->object())) << "button " << i;
@@ -47,8 +56,8 @@ TEST_F(BattleScreenView, HitPointBarsFollowTheirSideAndSlotAndStayInRange) {
         float value;
         float shown;
     };
-    const Case cases[] = {{0, true, 0.5f, 0.5f}, {3, false, 0.25f, 0.25f}, {2, true, 1.7f, 1.0f},
-                          {1, false, -0.3f, 0.0f}};
+    const Case cases[] = {
+        {0, true, 0.5f, 0.5f}, {3, false, 0.25f, 0.25f}, {2, true, 1.7f, 1.0f}, {1, false, -0.3f, 0.0f}};
     for (const Case& c : cases) {
         panel->ResetHeroes(CustomEnums::GameType::Story);
         panel->UpdateHeroHpBar(c.slot, c.player, c.value);
@@ -99,7 +108,8 @@ TEST_F(BattleScreenView, HeartsOfTheDefendingSideShowOnePerRemainingLife) {
         HeartsContainerPrefab* defender = c.attackerIsPlayer ? panel->EnemyHearts() : panel->PlayerHearts();
         HeartsContainerPrefab* attacker = c.attackerIsPlayer ? panel->PlayerHearts() : panel->EnemyHearts();
         for (int i = 0; i < HeartsContainerPrefab::HEARTS; ++i) {
-            EXPECT_EQ(Shown(defender->imgHeartsFull[i]), c.remaining >= i + 1) << c.remaining << " heart " << i;
+            EXPECT_EQ(Shown(defender->imgHeartsFull[i]), c.remaining >= i + 1)
+                << c.remaining << " heart " << i;
         }
         EXPECT_EQ(attacker->ShownHearts(), HeartsContainerPrefab::HEARTS);
     }
@@ -148,7 +158,8 @@ TEST_F(BattleScreenView, ResetHeroesPreparesEachModesHeartsAndScore) {
 }
 
 TEST_F(BattleScreenView, SpeedScoreAndTexts) {
-    for (const auto& [speed, text] : std::vector<std::pair<float, std::string>>{{1, "1x"}, {2, "2x"}, {4, "4x"}}) {
+    for (const auto& [speed, text] :
+         std::vector<std::pair<float, std::string>>{{1, "1x"}, {2, "2x"}, {4, "4x"}}) {
         panel->UpdateCurrentSpeedButton(speed);
         EXPECT_EQ(panel->CurrentSpeedLabel()->text, text);
     }
