@@ -1,0 +1,108 @@
+// bench_halvane_idle_memory: the peak resident memory of the game idling on its login screen,
+// headless and (when Xvfb is installed) in a real window on a virtual display. The game runs as
+// a child process with a throwaway data folder, so its embedded backend starts fresh.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Run {
+    bool ok = false;
+    long peakKiB = 0;
+    double seconds = 0;
+};
+
+Run RunGame(const std::vector<std::string>& args, const std::string& display) {
+    char folderTemplate[] = "/tmp/halvane-idle-XXXXXX";
+    const char* dataFolder = mkdtemp(folderTemplate);
+    if (dataFolder == nullptr) {
+        std::perror("mkdtemp");
+        return {};
+    }
+    std::fflush(stdout);
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_DATA_HOME", dataFolder, 1);
+        if (display.empty()) {
+            unsetenv("DISPLAY");
+        } else {
+            setenv("DISPLAY", display.c_str(), 1);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        std::perror("execv");
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKiB = usage.ru_maxrss;
+    std::filesystem::remove_all(dataFolder);
+    return run;
+}
+
+std::string FindXvfb() {
+    for (const char* candidate : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
+        if (access(candidate, X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+void Report(const char* mode, const Run& run) {
+    if (!run.ok) {
+        std::printf("%-10s  failed (the game did not reach and hold the login screen)\n", mode);
+        return;
+    }
+    std::printf("%-10s  peak RSS %7.1f MiB   (%.1f s)\n", mode, run.peakKiB / 1024.0, run.seconds);
+}
+
+} // namespace
+
+int main() {
+    const std::string game = HALVANE_GAME;
+    const std::string script = HALVANE_IDLE_SCRIPT;
+    std::printf("halvane idling on the login screen for 10 s of game time\n");
+    Report("headless", RunGame({game, "--headless", "--script", script}, ""));
+
+    const std::string xvfb = FindXvfb();
+    if (xvfb.empty()) {
+        std::printf("%-10s  skipped (no Xvfb)\n", "window");
+        return 0;
+    }
+    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    std::fflush(stdout);
+    pid_t server = fork();
+    if (server == 0) {
+        execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Report("window", RunGame({game, "--script", script}, display));
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    return 0;
+}
