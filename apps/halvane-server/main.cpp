@@ -10,6 +10,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     std::string content = "content/server";
     std::string appleKeys;
     std::string tlsCert, tlsKey;
+    std::string sqliteSync = "FULL";
     std::string appleAudience = server::AppleTokenOptions{}.audience;
     std::string logFormat = "text";
     std::string logLevel = "info";
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "folder of the server content (*.json)")->capture_default_str();
     app.add_option("--apple-keys", appleKeys, "JWK set file of Sign in with Apple (off when not given)");
     app.add_option("--apple-audience", appleAudience, "the app's bundle id Apple tokens must name")
+        ->capture_default_str();
+    app.add_option("--sqlite-sync", sqliteSync,
+                   "SQLite commit durability: FULL survives a power cut, NORMAL only a crash of the process")
+        ->check(CLI::IsMember({"FULL", "NORMAL"}, CLI::ignore_case))
         ->capture_default_str();
     auto* cert =
         app.add_option("--tls-cert", tlsCert, "PEM certificate (chain): serve HTTPS (needs --tls-key)");
@@ -117,6 +123,9 @@ int main(int argc, char** argv) {
     options.http.tlsCertificateFile = tlsCert;
     options.http.tlsPrivateKeyFile = tlsKey;
     options.store.maxConnections = connections;
+    for (auto& c : sqliteSync)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    options.store.sqliteSynchronous = sqliteSync;
     if (!SplitListen(listen, options.http.host, options.http.port)) {
         std::cerr << "--listen: expected HOST:PORT, got " << listen << "\n";
         return 2;
