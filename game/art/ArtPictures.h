@@ -2,7 +2,25 @@
 // Pictures of the battle's interface, by visual-table reference ("twemoji/<code>" is a picture of
 // the @twemoji/svg package, CC-BY 4.0, credited in the README).
 
+#include <array>
+#include <string_view>
+
 namespace ArtPictures {
+
+// The battlefield's pictures that look to the left (most look at the player). Fighters face the
+// other side, so these are drawn mirrored when they stand on the left.
+inline constexpr std::array<std::string_view, 7> LOOKING_LEFT{
+    "twemoji/1f426-200d-2b1b", "twemoji/1f426", "twemoji/1f985", "twemoji/1f54a",
+    "twemoji/1f409",           "twemoji/1f432", "twemoji/1f9be"};
+
+constexpr bool LooksLeft(std::string_view reference) {
+    for (std::string_view left : LOOKING_LEFT) {
+        if (left == reference) {
+            return true;
+        }
+    }
+    return false;
+}
 
 inline constexpr const char* HEART = "twemoji/2764";
 inline constexpr const char* HEART_EMPTY = "twemoji/1f90d";

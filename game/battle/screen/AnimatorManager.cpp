@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "game/art/ArtPictures.h"
 #include "game/art/BattleEffects.h"
 #include "game/battle/screen/AdNotReady.h"
 #include "game/battle/screen/BattleTheme.h"
@@ -92,8 +93,10 @@ void AnimatorManager::ShowHero(const std::string& heroCardId, engine::Object* he
     engine::Object* figureObject = heroContainer->CreateChild("figure");
     engine::SetSize(figureObject, {size, size});
     figureObject->SetLocalPosition({figure->OffsetX, figure->OffsetY, 0});
-    figureObject->AddComponent<engine::SpriteRenderer>(
+    auto* picture = figureObject->AddComponent<engine::SpriteRenderer>(
         ViewBuilder::PictureSprite(figure->Picture, {size, size}));
+    // Drawn looking east in an unmirrored container.
+    picture->flipX = ArtPictures::LooksLeft(figure->Picture);
     heroAnimator = figureObject->AddComponent<engine::Animator>();
     // Local +x is towards the other side: the container of a west-facing figure is mirrored.
     heroAnimator->AddState(engine::AnimationClip::Attack({ATTACK_REACH, 12, 0}));

@@ -72,6 +72,8 @@ TEST_F(AnimatorManagerTest, FiguresFaceTheOtherSideAndFallBackToTheBaseCharacter
         EXPECT_EQ(holder->Figure()->localPosition(), c.offset) << c.id;
         const auto* renderer = holder->Figure()->GetComponent<engine::SpriteRenderer>();
         EXPECT_NE(renderer->sprite.path.find(c.picture), std::string::npos) << renderer->sprite.path;
+        // The bird looks left in its picture, so it is turned to look east; the bust looks ahead.
+        EXPECT_EQ(renderer->flipX, std::string(c.picture) == "1f426") << c.id;
         EXPECT_EQ(holder->cardId, c.id);
     }
 }
