@@ -8,13 +8,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Stage.h"
+#include "game/data/embedded/GameBackendServices.h"
+#include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/panels/BasePanel.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/scene/GameScene.h"
+#include "tests/engine/io/TempFolder.h"
+#include "tests/game/data/backend/CannedGameBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -25,7 +30,21 @@ protected:
     void SetUp() override {
         engine::Input::Reset();
         engine::Application::Reset();
-        scene = GameScene::Load(world);
+        prefs = std::make_unique<PlayerPrefsManager>(folder.path, engine::ProtectedStore::Backend::File);
+        if (loadSceneInSetUp) {
+            // A backend that answers within the call, so a tap logs in and loads in its own frame.
+            LoadScene(std::make_unique<testing_backend::CannedGameBackend>(true));
+        }
+    }
+    // The game scene with its backend services over `transport` and the fixture's preferences.
+    void LoadScene(std::unique_ptr<Halvane::BackendTransport> transport) {
+        scene = GameScene::Load(world, [this, &transport](GameManager& hub) {
+            auto* services =
+                GameBackendServices::AddTo(world.CreateObject("BackendServices"), std::move(transport), *prefs);
+            hub.playerPrefsManager = prefs.get();
+            hub.playFabManager = &services->playFab();
+            hub.sessionDataManager = &services->sessionDataManager();
+        });
     }
     void TearDown() override { engine::Application::Reset(); }
 
@@ -83,6 +102,10 @@ protected:
         ASSERT_EQ(Current(), State::Home);
     }
 
+    // A fixture that sets the preferences or the answers first loads the scene itself.
+    bool loadSceneInSetUp = true;
+    TempFolder folder;
+    std::unique_ptr<PlayerPrefsManager> prefs;
     engine::World world;
     engine::Stage stage{world};
     GameSceneObjects scene;

@@ -146,9 +146,8 @@ TEST_F(GameSceneTest, ReopenedScreensKeepOneHandlerPerButton) {
     Frame();
     Enter(State::Home);
     Frame();
+    // The player has logged in before, so the login screen signs in again by itself.
     Enter(State::Login);
-    Frame();
-    Tap("btnLoginAsGuest");
     Frames(40);
     ASSERT_EQ(Current(), State::Home);
     const auto& home = scene.panels->HomePanel->Fields;
