@@ -54,8 +54,10 @@ Result<LoginAnswer> Authenticator::OpenSession(const Account& account, bool newl
     if (now - lastSweep.load() >= SWEEP_EVERY_SECONDS) {
         lastSweep = now;
         const auto removed = store.DeleteExpiredSessions(now);
-        if (removed > 0)
-            spdlog::info("removed {} expired sessions", removed);
+        const auto answers = store.DeleteAnswersBefore(now - options.answerLifetimeSeconds);
+        if (removed > 0 || answers > 0) {
+            spdlog::info("removed {} expired sessions and {} old idempotent answers", removed, answers);
+        }
     }
     auto token = NewSessionToken();
     store.InsertSession(TokenHash(token), account.playerId, now, now + options.sessionLifetimeSeconds);

@@ -28,6 +28,8 @@ struct AuthOptions {
     // How long a checked session is trusted without asking the database again (a ban or an
     // expiry is still seen: the expiry is compared on every call, a ban after at most this).
     std::int64_t sessionCacheSeconds = 30;
+    // Idempotent answers are kept this long for replays, then swept with the expired sessions.
+    std::int64_t answerLifetimeSeconds = 7 * 24 * 3600;
     RateLimit loginsPerAddress{60, 60};    // every login attempt from one client address
     RateLimit failuresPerAccount{10, 900}; // wrong passwords for one e-mail address
     // Unix seconds now; a test may move time.

@@ -82,6 +82,10 @@ CREATE TABLE events (
     received_at BIGINT NOT NULL
 );
 )SQL"},
+        // The sweep of old idempotent answers reads them by age.
+        {2, R"SQL(
+CREATE INDEX idempotency_age ON idempotency(created_at);
+)SQL"},
     };
     return migrations;
 }

@@ -96,6 +96,10 @@ std::int64_t SqlStore::DeleteExpiredSessions(std::int64_t now) {
     return WriteOne("DELETE FROM sessions WHERE expires_at <= ?", {now});
 }
 
+std::int64_t SqlStore::DeleteAnswersBefore(std::int64_t before) {
+    return WriteOne("DELETE FROM idempotency WHERE created_at < ?", {before});
+}
+
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                             std::int64_t receivedAt) {
     if (events.empty())

@@ -25,6 +25,7 @@ public:
                        std::int64_t expiresAt) override;
     std::optional<Session> FindSession(const std::string& tokenHash) override;
     std::int64_t DeleteExpiredSessions(std::int64_t now) override;
+    std::int64_t DeleteAnswersBefore(std::int64_t before) override;
 
     void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                       std::int64_t receivedAt) override;

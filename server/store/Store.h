@@ -94,6 +94,8 @@ public:
                                std::int64_t createdAt, std::int64_t expiresAt) = 0;
     virtual std::optional<Session> FindSession(const std::string& tokenHash) = 0;
     virtual std::int64_t DeleteExpiredSessions(std::int64_t now) = 0;
+    // Idempotent answers stored before `before`: a client retries within minutes, not days.
+    virtual std::int64_t DeleteAnswersBefore(std::int64_t before) = 0;
 
     virtual void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                               std::int64_t receivedAt) = 0;

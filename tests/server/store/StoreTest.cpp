@@ -83,6 +83,19 @@ TEST_P(StoreTest, SessionsExpire) {
     EXPECT_EQ(session->expiresAt, 900);
 }
 
+TEST_P(StoreTest, OldIdempotentAnswersAreSwept) {
+    auto player = NewPlayer("dev-10");
+    for (auto [key, at] : {std::pair{"old", std::int64_t{100}}, std::pair{"new", std::int64_t{900}}}) {
+        auto transaction = store->BeginPlayerTransaction(player.playerId, at);
+        transaction->SaveAnswer(key, "fn", "{}");
+        transaction->Commit();
+    }
+    EXPECT_EQ(store->DeleteAnswersBefore(500), 1);
+    auto transaction = store->BeginPlayerTransaction(player.playerId, 1000);
+    EXPECT_FALSE(transaction->FindAnswer("old"));
+    EXPECT_TRUE(transaction->FindAnswer("new"));
+}
+
 TEST_P(StoreTest, UncommittedPlayerTransactionLeavesNothing) {
     auto player = NewPlayer("dev-4");
     {
