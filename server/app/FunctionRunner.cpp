@@ -1,5 +1,7 @@
 #include "server/app/FunctionRunner.h"
 
+#include "server/http/JsonFields.h"
+
 #include <sodium.h>
 #include <spdlog/spdlog.h>
 
@@ -9,10 +11,6 @@
 namespace server {
 
 namespace {
-
-std::string Dump(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::string EquippedPortrait(const nlohmann::json& state) {
     const auto found = state.find("EquippedPortrait");
@@ -144,10 +142,10 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
     // otherwise pile up in the idempotency table on every start of the game.
     const bool changed = !text || state != before || !ledger.empty();
     if (changed) {
-        transaction.SaveState(Dump(state), EquippedPortrait(state));
+        transaction.SaveState(JsonText(state), EquippedPortrait(state));
         transaction.AppendLedger(ledger, call.function, key);
         if (call.idempotencyKey)
-            transaction.SaveAnswer(key, call.function, Dump(answer));
+            transaction.SaveAnswer(key, call.function, JsonText(answer));
     }
     transaction.Commit();
     return answer;

@@ -13,10 +13,6 @@ constexpr std::size_t MAX_EVENT_TIME_LENGTH = 40;
 constexpr std::size_t MAX_ATTRIBUTES_BYTES = 4096;
 constexpr std::size_t MAX_FUNCTION_NAME_LENGTH = 64;
 
-std::string Dump(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 // Runs body(account) for the player of the request's session, or answers why there is none.
 template <class Body>
 Result<Reply> Authenticated(Authenticator& auth, const HttpRequest& request, Body body) {
@@ -46,7 +42,7 @@ std::optional<ApiError> ReadEvents(const nlohmann::json& list, std::vector<Usage
         if (attributes && !attributes->is_null() && !attributes->is_object()) {
             fields.Refuse("attributes", "Must be an object.");
         } else {
-            event.attributesJson = attributes && attributes->is_object() ? Dump(*attributes) : "{}";
+            event.attributesJson = attributes && attributes->is_object() ? JsonText(*attributes) : "{}";
             if (event.attributesJson.size() > MAX_ATTRIBUTES_BYTES)
                 fields.Refuse("attributes", "Too large.");
         }

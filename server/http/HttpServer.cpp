@@ -1,6 +1,7 @@
 #include "server/http/HttpServer.h"
 
 #include "server/http/HttpStatus.h"
+#include "server/http/JsonFields.h"
 #include "server/store/StoreError.h"
 
 #include <httplib.h>
@@ -15,15 +16,11 @@ namespace server {
 
 namespace {
 
-std::string Dump(const nlohmann::json& body) {
-    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 void WriteError(httplib::Response& response, const ApiError& error) {
     response.status = HttpStatusFor(error.code);
     if (error.retryAfterSeconds > 0)
         response.set_header("Retry-After", std::to_string(error.retryAfterSeconds));
-    response.set_content(Dump(ErrorBody(error)), "application/json");
+    response.set_content(JsonText(ErrorBody(error)), "application/json");
 }
 
 // The error httplib itself decided on (no route, body too large, bad request line), in our shape.
@@ -61,7 +58,7 @@ HttpRequest ReadRequest(const httplib::Request& request) {
 } // namespace
 
 Reply Reply::Json(const nlohmann::json& body) {
-    return Reply{200, Dump(body), "application/json"};
+    return Reply{200, JsonText(body), "application/json"};
 }
 Reply Reply::NoContent() {
     return Reply{204, "", ""};

@@ -15,6 +15,10 @@ Result<nlohmann::json> ParseObjectBody(std::string_view body) {
     return parsed;
 }
 
+std::string JsonText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string DetailName(std::string_view field) {
     std::string name;
     bool upper = true;

@@ -21,6 +21,9 @@ namespace server {
 
 Result<nlohmann::json> ParseObjectBody(std::string_view body);
 
+// Compact JSON text; text that is not valid UTF-8 is replaced rather than thrown on.
+std::string JsonText(const nlohmann::json& value);
+
 std::string DetailName(std::string_view field);
 
 class FieldReader {
