@@ -136,6 +136,21 @@ TEST_F(EmbeddedBackendTest, TheBackendTakenAwayFailsAsAConnectionErrorAndComesBa
     EXPECT_NE(services->RunScriptCommand("backend reboot"), "");
 }
 
+TEST_F(EmbeddedBackendTest, AServerUrlPlaysAgainstThatBackendWithoutStartingOne) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    auto embedded = EmbeddedBackend::Start(Options());
+    ASSERT_NE(embedded, nullptr);
+    auto options = Options();
+    options.dataFolder = folder.path / "never-made";
+    auto* services =
+        GameBackendServices::AddTo(world.CreateObject("Services"), embedded->url() + "/", prefs, options);
+    EXPECT_EQ(services->embeddedBackend(), nullptr);
+    EXPECT_EQ(services->backendUrl(), embedded->url());
+    EXPECT_FALSE(GuestLogin(*services));
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder));
+    EXPECT_NE(services->RunScriptCommand("backend stop"), "") << "there is no embedded backend to stop";
+}
+
 TEST_F(EmbeddedBackendTest, ForgettingTheLoginRemovesTheStoredCredentialsOnly) {
     PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
     auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, Options());
