@@ -234,8 +234,12 @@ void UIGamePanel::ShowTopMenu(bool show) {
     }
     if (show) {
         panelsManager->ShowPanels({topMenu});
-        // Over the battle screen, whatever order the scene made the panels in.
-        topMenu->object()->SetAsLastSibling();
+        // Over the battle screen whatever order the scene made the panels in, but no higher:
+        // overlays made after it (the loading indicator) stay on top.
+        engine::Object* menu = topMenu->object();
+        if (menu->parent() == object()->parent() && menu->GetSiblingIndex() < object()->GetSiblingIndex()) {
+            menu->SetSiblingIndex(object()->GetSiblingIndex());
+        }
     } else {
         panelsManager->HidePanels({topMenu});
     }

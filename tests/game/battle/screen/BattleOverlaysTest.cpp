@@ -1,6 +1,8 @@
 #include "BattleScreenFixture.h"
 
+#include "engine/core/Listener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -207,6 +209,58 @@ TEST_F(BattleOverlays, EnteringStartsTheControllerAndLeavingStopsItAndHidesThePa
     panel->DisposePanel();
     EXPECT_EQ(controller.disposes, 1);
     EXPECT_FALSE(Shown(panel));
+}
+
+} // namespace
+
+namespace {
+
+class BattleButtonsTaps : public BattleOverlays {
+protected:
+    // A finger on the button's centre: whether its click ran.
+    bool Tap(engine::Button* button) {
+        int clicks = 0;
+        const engine::Listener listener = button->onClick.AddListener([&] { ++clicks; });
+        const engine::Rect rect = engine::Canvas::WorldRect(*button->object());
+        frontEnd.InjectPointerDown({rect.x, rect.y});
+        frontEnd.Frame();
+        frontEnd.InjectPointerUp({rect.x, rect.y});
+        frontEnd.Frame();
+        button->onClick.RemoveListener(listener);
+        return clicks == 1;
+    }
+};
+
+TEST_F(BattleButtonsTaps, EveryButtonTakesAFingerWhereItIsDrawn) {
+    const auto& f = panel->Fields;
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        engine::Button* button;
+    };
+    const std::vector<Case> cases{
+        {"pause", [] {}, f.BtnPause},
+        {"speed", [] {}, f.BtnChangeGameSpeed},
+        {"special", [] {}, f.BtnSpecialAttackBomb},
+        {"start", [&] { panel->ShowBattleVsSplashPanel("", 1, 1, {}, {}); }, f.BtnStartGame},
+        {"resume", [&] { panel->ShowGamePausedPanel(); }, f.BtnResumeGame},
+        {"give up", [&] { panel->ShowGamePausedPanel(); }, f.BtnPauseHome},
+        {"continue", [&] { panel->ShowGameLostPanel(true); }, f.BtnGameLostContinueAd},
+        {"lost home", [&] { panel->ShowGameLostPanel(true); }, f.BtnGameLostHome},
+        {"won home", [&] { panel->ShowGameWonPanelStoryMode(1, {}, {}, {}); }, f.BtnGameWonHome},
+        {"levels", [&] { panel->ShowGameWonPanelStoryMode(1, {}, {}, {}); }, f.BtnGameLevelSelection},
+        {"claim", [&] { panel->ShowGameWonPanelStoryMode(1, {}, {}, {}); }, f.BtnGameWonClaimRewardAd},
+    };
+    for (const Case& c : cases) {
+        panel->HideAllModals();
+        panel->ShowGame();
+        c.show();
+        Step(0.6f);
+        EXPECT_TRUE(Tap(c.button)) << c.name;
+    }
+    // Under an overlay the game's own buttons take nothing.
+    panel->ShowGamePausedPanel();
+    EXPECT_FALSE(Tap(f.BtnSpecialAttackBomb));
 }
 
 } // namespace
