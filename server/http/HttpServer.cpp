@@ -9,7 +9,9 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 namespace server {
@@ -170,9 +172,18 @@ int HttpServer::Start() {
     // handshakes and one-second retries. Listening again on the bound socket only enlarges it.
     if (listeningSocket >= 0)
         ::listen(listeningSocket, SOMAXCONN);
-    serving = std::thread([this] { http->listen_after_bind(); });
-    while (!http->is_running())
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    serving = std::thread([this, ended] {
+        http->listen_after_bind();
+        *ended = true;
+    });
+    // A serving loop that ends at once (the socket failed) must not leave Start waiting forever.
+    while (!http->is_running() && !*ended)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!http->is_running()) {
+        serving.join();
+        throw std::runtime_error("cannot serve on " + options.host + ":" + std::to_string(port));
+    }
     spdlog::info("listening on {}:{}", options.host, port);
     return port;
 }

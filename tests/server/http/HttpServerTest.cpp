@@ -100,6 +100,15 @@ TEST(HttpServerTest, RefusesHalfATlsConfigurationAndAnUnreadableCertificate) {
     EXPECT_THROW(HttpServer(missing, metrics), std::runtime_error);
 }
 
+TEST(HttpServerTest, APortInUseFailsTheStartInsteadOfHanging) {
+    Metrics metrics;
+    HttpServer first(HttpOptions{}, metrics);
+    HttpOptions taken;
+    taken.port = first.Start();
+    HttpServer second(taken, metrics);
+    EXPECT_THROW(second.Start(), std::runtime_error);
+}
+
 TEST(HttpServerTest, AnEscapingExceptionIs500WithoutItsText) {
     Metrics metrics;
     HttpServer http(HttpOptions{}, metrics);
