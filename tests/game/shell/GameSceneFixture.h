@@ -14,6 +14,7 @@
 #include "game/shell/panels/BasePanel.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/scene/GameScene.h"
+#include "game/shell/services/ApplicationSettings.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/game/data/backend/CannedGameBackend.h"
 
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         engine::Input::Reset();
         engine::Application::Reset();
+        // The device's identifier and preferences stay in the test's own folder.
+        ApplicationSettings::SetDataFolderForTesting(folder.path.string());
         prefs = std::make_unique<PlayerPrefsManager>(folder.path, engine::ProtectedStore::Backend::File);
         if (loadSceneInSetUp) {
             // A backend that answers within the call, so a tap logs in and loads in its own frame.
@@ -46,7 +49,10 @@ protected:
             hub.sessionDataManager = &services->sessionDataManager();
         });
     }
-    void TearDown() override { engine::Application::Reset(); }
+    void TearDown() override {
+        engine::Application::Reset();
+        ApplicationSettings::SetDataFolderForTesting("");
+    }
 
     void Frame(float dt = 1.0f / 60) {
         stage.Frame(dt, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/records/CustomEnums.h"
+#include "game/shell/services/ApplicationSettings.h"
 #include "tests/engine/io/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,10 @@ namespace {
 
 class EmbeddedBackendTest : public ::testing::Test {
 protected:
+    // The device's identifier stays in the test's own folder.
+    void SetUp() override { ApplicationSettings::SetDataFolderForTesting(folder.path.string()); }
+    void TearDown() override { ApplicationSettings::SetDataFolderForTesting(""); }
+
     EmbeddedBackend::Options Options() const {
         EmbeddedBackend::Options options;
         options.dataFolder = folder.path / "halvane";
