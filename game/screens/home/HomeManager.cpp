@@ -1,7 +1,7 @@
 #include "game/screens/home/HomeManager.h"
 
 #include "game/data/records/CustomEnums.h"
-#include "game/screens/game/MyGameManager.h"
+#include "game/battle/match/MyGameManager.h"
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/shell/hub/ActionManager.h"

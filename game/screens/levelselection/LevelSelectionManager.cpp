@@ -1,7 +1,7 @@
 #include "game/screens/levelselection/LevelSelectionManager.h"
 
 #include "game/data/records/CustomEnums.h"
-#include "game/screens/game/MyGameManager.h"
+#include "game/battle/match/MyGameManager.h"
 #include "game/screens/levelselection/UILevelSelectionPanel.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Application.h"
 #include "game/data/records/CustomEnums.h"
-#include "game/screens/game/MyGameManager.h"
+#include "game/battle/match/MyGameManager.h"
 
 using State = GameSpecificGameSceneFSMState;
 

@@ -6,7 +6,7 @@
 #include "game/screens/customize/CustomizeManager.h"
 #include "game/screens/dailyquests/DailyQuestsManager.h"
 #include "game/screens/dailyrewards/DailyRewardsManager.h"
-#include "game/screens/game/MyGameManager.h"
+#include "game/battle/match/MyGameManager.h"
 #include "game/screens/home/HomeManager.h"
 #include "game/screens/leaderboard/LeaderboardManager.h"
 #include "game/screens/leaderboardreward/LeaderboardRewardManager.h"

@@ -2,7 +2,8 @@
 
 #include "game/battle/screen/UIGamePanel.h"
 #include "game/data/records/CustomEnums.h"
-#include "game/screens/game/MyGameManager.h"
+#include "game/battle/match/MyGameManager.h"
+#include "game/data/session/SessionDataManager.h"
 #include "game/shell/hub/ActionManager.h"
 #include "game/shell/panels/CustomPanels.h"
 
@@ -74,8 +75,12 @@ TEST_F(GameSceneTest, BackKeyDoesNothingOnLoginLoadingAndTutorial) {
 
 TEST_F(GameSceneTest, BackKeyPausesAMatchInEitherTurnOnly) {
     GoHome();
+    GameManager::_sessionDataManager->SetHasToShowEndlessTutorial(false);
     Tap("btnEndlessBattle");
     ASSERT_EQ(Current(), S::Game);
+    // The battle splash first; the player's turn comes a moment after its start button.
+    Tap("btnStartGame");
+    Frames(90);
     EXPECT_EQ(GameManager::Game()->GetGameStatus(), CustomEnums::GameStatus::PlayerTurn);
     EXPECT_EQ(GameManager::Game()->GetGameTypeToStart(), CustomEnums::GameType::Endless);
     PressBackKey();

@@ -1,0 +1,143 @@
+// The end of a match: the win reported once, the extra life once, the bonus once, endless mode.
+#include "tests/game/battle/match/MatchFixture.h"
+
+namespace testing_match {
+namespace {
+
+constexpr Strengths STRONG_TEAM{100, 100, 1.0e7f, 1, 100, 1.0f};
+constexpr Strengths WEAK_TEAM{1, 100, 1.0f, 100, 100, 1.0e9f};
+
+json StoryWinAnswer() {
+    json stats = json::array();
+    for (int i = 0; i < 4; ++i) {
+        stats.push_back({{"Level", 2}, {"Exp", 30 + i}, {"Atk", 110}, {"Def", 105}, {"Hp", 5500}});
+    }
+    return {{"GainedCoins", 120}, {"UpdatedHeroesStats", stats}};
+}
+
+TEST_F(MatchTest, AStoryWinIsReportedOnceAndGrantsItsRewards) {
+    backend.OnFunction("gameWonStoryMode", StoryWinAnswer());
+    Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
+    ASSERT_GT(PlayUntilEnd(), 0);
+    EXPECT_TRUE(session.HasPlayerWonGame());
+    EXPECT_EQ(session.GetGameStatus(), Status::Paused);
+    EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 1) << "unlocked before the backend answers";
+    match->PlayerWonGame();
+    Step(10);
+    ASSERT_EQ(Requests("gameWonStoryMode"), 1);
+    const json body = backend.sent.back().Body()["args"];
+    EXPECT_EQ(body["CatalogVersion"], "HeroesCatalog");
+    EXPECT_EQ(body["CharactersNames"], json::array({"t1", "t2", "t3", "t4"}));
+    EXPECT_EQ(body["LevelIndex"], 0);
+    EXPECT_EQ(body["LevelWorld"], "Stage1");
+
+    const int coins = session.GetUserCoins();
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins + 120);
+    EXPECT_EQ(session.GetHero("t3")->Stats->Exp, 32);
+    EXPECT_EQ(session.GetHero("t3")->Stats->Level, 2);
+    EXPECT_EQ(endings, std::vector<bool>{true});
+    EXPECT_TRUE(match->HasWonAGame());
+    EXPECT_FALSE(match->CanStartMove());
+}
+
+TEST_F(MatchTest, AFailedWinReportGrantsNothingAndLeavesTheMatchOver) {
+    backend.On("POST /v1/functions/gameWonStoryMode", testing_backend::Unreachable());
+    Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
+    ASSERT_GT(PlayUntilEnd(), 0);
+    const int coins = session.GetUserCoins();
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins);
+    EXPECT_TRUE(endings.empty());
+    // The pause's resume must not reopen a finished match.
+    match->PauseGame();
+    match->UnpauseGame();
+    EXPECT_FALSE(match->CanStartMove());
+}
+
+TEST_F(MatchTest, TheExtraLifeIsGivenOncePerMatch) {
+    Prepare(CustomEnums::GameType::Story, WEAK_TEAM);
+    ASSERT_GT(PlayUntilEnd(), 0);
+    ASSERT_EQ(endings, std::vector<bool>{false});
+    EXPECT_TRUE(session.CanUseExtraLife());
+
+    match->GetExtraLife();
+    EXPECT_FALSE(session.CanUseExtraLife());
+    EXPECT_EQ(session.GetPlayerTeamRemainingLives(), 2);
+    ASSERT_TRUE(WaitForPlayerTurn()) << "the same match goes on";
+
+    ASSERT_GE(PlayUntilEnd(), 0);
+    EXPECT_EQ(endings, (std::vector<bool>{false, false}));
+    EXPECT_EQ(session.GetPlayerTeamRemainingLives(), 0);
+    match->GetExtraLife();
+    match->WatchAdsForExtraLife();
+    EXPECT_EQ(session.GetPlayerTeamRemainingLives(), 0);
+    Step(100);
+    EXPECT_FALSE(match->CanStartMove());
+    EXPECT_EQ(Requests("gameWonStoryMode"), 0);
+}
+
+TEST_F(MatchTest, TheBonusIsClaimedOnceAfterTheRewardWasEarned) {
+    backend.OnFunction("gameWonStoryMode", StoryWinAnswer());
+    int answers = 0;
+    backend.On("POST /v1/functions/addCoinsForGameWonStoryModeBonus",
+               [&](const testing_backend::SentRequest&) {
+                   // The first claim grants nothing, so the player may try again.
+                   return testing_backend::FunctionAnswers({{"GainedCoins", answers++ == 0 ? 0 : 50}});
+               });
+    Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
+    ASSERT_GT(PlayUntilEnd(), 0);
+    backend.DeliverAll();
+    const std::string ad(GameManager::MyGameManager::EXTRA_COINS_AD);
+
+    match->onRewardedAdClosedEvent(ad, "unit");
+    EXPECT_EQ(Requests("addCoinsForGameWonStoryModeBonus"), 0) << "closed without the reward";
+    match->onRewardedAdUserEarnedRewardEvent("gainExtraLife", "unit");
+    match->onRewardedAdClosedEvent(ad, "unit");
+    EXPECT_EQ(Requests("addCoinsForGameWonStoryModeBonus"), 0) << "another ad's reward";
+
+    match->onRewardedAdUserEarnedRewardEvent(ad, "unit");
+    match->onRewardedAdClosedEvent(ad, "unit");
+    backend.DeliverAll();
+    ASSERT_EQ(Requests("addCoinsForGameWonStoryModeBonus"), 1);
+
+    const int coins = session.GetUserCoins();
+    for (int i = 0; i < 2; ++i) {
+        match->onRewardedAdUserEarnedRewardEvent(ad, "unit");
+        match->onRewardedAdClosedEvent(ad, "unit");
+    }
+    EXPECT_EQ(Requests("addCoinsForGameWonStoryModeBonus"), 2) << "one claim while the answer is on its way";
+    const json body = backend.sent.back().Body()["args"];
+    EXPECT_EQ(body, (json{{"LevelWorld", "Stage1"}, {"LevelIndex", 0}}));
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins + 50);
+
+    match->onRewardedAdUserEarnedRewardEvent(ad, "unit");
+    match->onRewardedAdClosedEvent(ad, "unit");
+    EXPECT_EQ(Requests("addCoinsForGameWonStoryModeBonus"), 2);
+}
+
+TEST_F(MatchTest, EndlessEnemiesAreReplacedByStrongerOnesAndTheLossReportsTheScore) {
+    // Enemies fall at every hit; the team loses slowly to their growing strength.
+    Strengths s{100, 100, 4000.0f, 60, 100, 1.0f};
+    backend.OnFunction("gameWonEndlessMode", {{"GainedCoins", 10}, {"BestScore", 3}, {"Rank", 0}});
+    Prepare(CustomEnums::GameType::Endless, s);
+    ASSERT_GT(PlayUntilEnd(400), 0);
+    const Team* enemies = data.FightingManager.GetEnemyTeam();
+    int highest = 0;
+    for (const TeamHero& hero : enemies->Heroes) {
+        highest = std::max(highest, hero.Level);
+    }
+    EXPECT_GT(highest, 2);
+    const int score = session.GetEndlessModeScore();
+    EXPECT_GE(score, 4);
+    ASSERT_EQ(Requests("gameWonEndlessMode"), 1);
+    EXPECT_EQ(backend.sent.back().Body()["args"], (json{{"Score", score}}));
+    const int coins = session.GetUserCoins();
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins + 10);
+    EXPECT_EQ(endings, std::vector<bool>{true});
+}
+
+} // namespace
+} // namespace testing_match

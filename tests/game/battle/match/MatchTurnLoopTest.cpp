@@ -1,0 +1,191 @@
+// The turn loop: moves with and without runs, the speed multiplier, the pause and the rebuilt board.
+#include "tests/game/battle/match/MatchFixture.h"
+
+namespace testing_match {
+namespace {
+
+TEST_F(MatchTest, AMoveWithoutARunIsSwappedBackAndKeepsTheTurn) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    const auto before = Types();
+    const auto pair = MoveWithoutRun();
+    ASSERT_TRUE(pair);
+    ASSERT_TRUE(match->TryMove(*pair));
+    EXPECT_EQ(session.GetGameStatus(), Status::Paused);
+    bool enemyTurn = false;
+    ASSERT_TRUE(StepUntil([&] {
+        enemyTurn = enemyTurn || session.GetGameStatus() == Status::EnemyTurn;
+        return match->CanStartMove();
+    }));
+    EXPECT_FALSE(enemyTurn);
+    EXPECT_EQ(Types(), before);
+    EXPECT_EQ(session.GetPlayerTeamRemainingLives(), 5);
+    EXPECT_EQ(session.GetPlayerTeamSpellLoaded(), 0.0f);
+}
+
+TEST_F(MatchTest, AMoveWithRunsAttacksThenHandsOverToTheEnemyTurn) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    const auto pair = bot.BestMove(Board());
+    ASSERT_TRUE(pair);
+    ASSERT_TRUE(match->TryMove(*pair));
+    // Another move while the first runs is refused.
+    EXPECT_FALSE(match->TryMove(*pair));
+    ASSERT_TRUE(StepUntil([&] { return session.GetGameStatus() == Status::EnemyTurn; }));
+    EXPECT_GT(session.GetPlayerTeamSpellLoaded(), 0.0f);
+    const Team* enemies = data.FightingManager.GetEnemyTeam();
+    ASSERT_NE(enemies, nullptr);
+    bool hurt = enemies->Lives < 5;
+    for (const TeamHero& hero : enemies->Heroes) {
+        hurt = hurt || hero.CurrentHp < hero.Hp;
+    }
+    EXPECT_TRUE(hurt);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    const Team* team = data.FightingManager.GetPlayerTeam();
+    bool teamHurt = team->Lives < 5;
+    for (const TeamHero& hero : team->Heroes) {
+        teamHurt = teamHurt || hero.CurrentHp < hero.Hp;
+    }
+    EXPECT_TRUE(teamHurt) << "every enemy turn has at least one attack";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The same seeded move at each speed: the attacks' waits shrink, the swap and the refill do not.
+TEST_F(MatchTest, TheSpeedMultiplierShortensTheAttackPhases) {
+    struct Case {
+        float speed;
+        int frames = 0;
+    };
+    std::vector<Case> cases{{1.0f}, {2.0f}, {4.0f}};
+    for (Case& c : cases) {
+        engine::Random::Seed(7);
+        session.SetGameTimeScale(c.speed);
+        Prepare(CustomEnums::GameType::Story);
+        ASSERT_TRUE(WaitForPlayerTurn());
+        EXPECT_EQ(match->GetTimeScaleMultiplier(), c.speed);
+        ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+        float highest = 1.0f;
+        for (; !match->CanStartMove() && c.frames < 4000; ++c.frames) {
+            Step();
+            highest = std::max(highest, engine::Time::timeScale());
+        }
+        EXPECT_EQ(highest, c.speed);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        match->Dispose();
+        engine::Destroy(match->object());
+        Step();
+    }
+    EXPECT_GT(cases[0].frames, cases[1].frames);
+    EXPECT_GT(cases[1].frames, cases[2].frames);
+    // The board's own part (swap, removal, refill: at least 1.25 s) runs at normal speed.
+    EXPECT_GT(cases[2].frames, static_cast<int>(1.25f / FRAME));
+}
+
+TEST_F(MatchTest, ChangeGameSpeedCyclesAndIsStored) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    for (float expected : {2.0f, 4.0f, 1.0f, 2.0f}) {
+        match->ChangeGameSpeed();
+        EXPECT_EQ(match->GetTimeScaleMultiplier(), expected);
+        EXPECT_EQ(session.GetGameTimeScale(), expected);
+    }
+}
+
+// Pausing during the enemy's turn and resuming at once must not hand the player a move while the
+// enemy still attacks; the turn comes back when the enemy is done.
+TEST_F(MatchTest, AResumeDuringTheEnemyTurnNeverLetsASecondMoveStart) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    ASSERT_TRUE(StepUntil([&] { return session.GetGameStatus() == Status::EnemyTurn; }));
+    match->PauseGame();
+    EXPECT_EQ(session.GetGameStatus(), Status::Paused);
+    match->UnpauseGame();
+    EXPECT_EQ(session.GetGameStatus(), Status::EnemyTurn);
+    EXPECT_FALSE(match->CanStartMove());
+    EXPECT_FALSE(match->TryMove(*bot.BestMove(Board())));
+    ASSERT_TRUE(WaitForPlayerTurn());
+    EXPECT_TRUE(match->TryMove(*bot.BestMove(Board())));
+}
+
+TEST_F(MatchTest, APauseDuringTheMoveKeepsThePlayerOutUntilTheChainEndsAndTheResume) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    Step(3);
+    match->PauseGame();
+    // The chain goes on behind the pause and ends; the player still cannot move.
+    ASSERT_TRUE(StepUntil([&] { return !match->IsTurnChainRunning(); }));
+    EXPECT_EQ(session.GetGameStatus(), Status::Paused);
+    EXPECT_FALSE(match->CanStartMove());
+    match->UnpauseGame();
+    EXPECT_EQ(session.GetGameStatus(), Status::PlayerTurn);
+    EXPECT_TRUE(match->CanStartMove());
+}
+
+TEST_F(MatchTest, APauseInThePlayersTurnResumesToThePlayersTurn) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    match->PauseGame();
+    EXPECT_FALSE(match->TryMove(*bot.BestMove(Board())));
+    match->UnpauseGame();
+    EXPECT_TRUE(match->TryMove(*bot.BestMove(Board())));
+}
+
+TEST_F(MatchTest, ABoardWithoutMovesIsRebuiltBeforeThePlayersTurn) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    ASSERT_TRUE(StepUntil([&] { return session.GetGameStatus() == Status::EnemyTurn; }));
+    // Columns alternate two colours and rows run through all four: no swap makes a run.
+    DotsBoard& cells = Board().GetDotsBoard();
+    const DotType colours[] = {DotType::Hero1, DotType::Hero2, DotType::Hero3, DotType::Hero4};
+    for (int32_t r = 0; r < cells.Rows(); ++r) {
+        for (int32_t c = 0; c < cells.Columns(); ++c) {
+            Dot dot = *cells.GetDot(r, c);
+            dot.Type = colours[(c + 2 * (r % 2)) % 4];
+            cells.SetDot(dot, r, c);
+        }
+    }
+    ASSERT_FALSE(Board().HasAnyAvailableMove());
+    ASSERT_TRUE(WaitForPlayerTurn());
+    EXPECT_TRUE(Board().HasAnyAvailableMove());
+}
+
+TEST_F(MatchTest, SpecialAttacksNeedTheirManaAndPayIt) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    const auto countSpecials = [&] {
+        int n = 0;
+        for (DotType t : Types()) {
+            n += t == DotType::HorizontalExplosion ? 1 : 0;
+        }
+        return n;
+    };
+    match->ExecuteSpecialAttackHorizontal();
+    EXPECT_EQ(countSpecials(), 0) << "no mana yet";
+    // Moves until the mana pays for a row-clearing attack.
+    for (int moves = 0; moves < 60 && session.GetPlayerTeamSpellLoaded() < 0.25f; ++moves) {
+        ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+        ASSERT_TRUE(WaitForPlayerTurn());
+    }
+    const float mana = session.GetPlayerTeamSpellLoaded();
+    ASSERT_GE(mana, 0.25f);
+    const int before = countSpecials();
+    match->ExecuteSpecialAttackHorizontal();
+    EXPECT_EQ(countSpecials(), before + DotsBoardManager::SPECIAL_ATTACK_DOTS);
+    EXPECT_FLOAT_EQ(session.GetPlayerTeamSpellLoaded(), mana - 0.25f);
+}
+
+TEST(MatchQueries, SlotsAndRemovedDots) {
+    EXPECT_EQ(GameManager::MyGameManager::GetHeroTeamIndexAsInt("TeamMember1"), 0);
+    EXPECT_EQ(GameManager::MyGameManager::GetHeroTeamIndexAsInt("TeamMember4"), 3);
+    EXPECT_EQ(GameManager::MyGameManager::GetHeroTeamIndexAsInt("Bench"), 0);
+    const std::vector<Dot> dots{
+        {DotType::Hero1}, {DotType::Hero2}, {DotType::Hero1}, {DotType::BombExplosion}};
+    EXPECT_EQ(GameManager::MyGameManager::GetRemovedDotsByType(dots, DotType::Hero1), 2);
+    EXPECT_EQ(GameManager::MyGameManager::GetRemovedDotsByType(dots, DotType::Hero4), 0);
+}
+
+} // namespace
+} // namespace testing_match
