@@ -123,6 +123,21 @@ TEST_F(BackendSceneTest, SignUpSendsTheTypedCredentialsRemembersThemAndMasksTheP
     EXPECT_TRUE(prefs->GetBool("HasLoggedIn"));
 }
 
+TEST_F(BackendSceneTest, AFingerOnAFieldFocusesItAndTheKeyboardTypesThere) {
+    StartGame();
+    Tap("btnShowLoginWithEmail");
+    for (const char* field : {"UILoginModal/inputEmail", "UILoginModal/inputPassword"}) {
+        Tap(field);
+        const bool email = std::string(field).find("Email") != std::string::npos;
+        engine::Input::TextTyped(email ? "typed-into-email" : "typed-into-password");
+        Frame();
+    }
+    EXPECT_EQ(Text("UILoginModal/inputEmail"), "typed-into-email");
+    EXPECT_EQ(Text("UILoginModal/inputPassword"), "typed-into-password");
+    EXPECT_EQ(scene.panels->LoginPanel->GetInsertedUserPasswordForLogin(), "typed-into-password")
+        << "the value is the typed text, not the masked one shown";
+}
+
 TEST_F(BackendSceneTest, AFailedEMailLoginKeepsTheLoginDialogUnderTheErrorAndReopensItEmpty) {
     backend->On("POST /v1/auth/email", Fails(400, R"({"code":1000,"error":"InvalidParams","message":"bad",)"
                                                   R"("details":{"Email":["bad"],"Password":["short"]}})"));
