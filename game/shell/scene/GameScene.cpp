@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/MediationAdsManager.h"
+#include "game/art/SceneVisualTables.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/customize/UICustomizePanel.h"
@@ -133,6 +134,10 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     scene.hub = hubObject->AddComponent<GameManager>();
     scene.hub->audioManager = AudioManager::Build(audioObject);
     scene.hub->mediationAdsManager = adsObject->AddComponent<Halvane::MediationAdsManager>();
+    auto* visualTables = CreateInactive(world, "VisualTables")->AddComponent<SceneVisualTables>();
+    scene.hub->scriptableObjectHeroes = &visualTables->heroes;
+    scene.hub->scriptableObjectShop = &visualTables->shop;
+    scene.hub->scriptableObjectEffects = &visualTables->effects;
     if (wireHub) {
         wireHub(*scene.hub);
     }
