@@ -1,9 +1,18 @@
 #include "game/screens/home/HomeManager.h"
 
+#include "game/ads/MediationAdsManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/records/CustomEnums.h"
+#include "game/data/session/SessionDataManager.h"
+// The match controller is moving from the game screen's folder to the battle's.
+#if __has_include("game/battle/match/MyGameManager.h")
 #include "game/battle/match/MyGameManager.h"
+#else
+#include "game/screens/game/MyGameManager.h"
+#endif
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
+#include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/hub/ActionManager.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
@@ -18,10 +27,27 @@ void GameManager::HomeManager::Init() {
         _topMenu->ShowBtnSettings(true);
     }
     AttachEvents(true);
+    if (_sessionDataManager == nullptr) {
+        return;
+    }
+    StopRoutine(pending);
+    pending = {};
+    if (_sessionDataManager->HasToShowHomeTutorial() && _tutorial != nullptr) {
+        pending = StartRoutine(ShowHomeTutorial());
+        return;
+    }
+    if (_sessionDataManager->GetIsFirstTimeGameWon()) {
+        pending = StartRoutine(ShowRateThisApp());
+    }
+    PlayMusic();
 }
 
 void GameManager::HomeManager::Dispose() {
     AttachEvents(false);
+    // The tutorial and the prompt belong to the home screen: leaving it within their half second
+    // drops them, and their flags stay for the next visit.
+    StopRoutine(pending);
+    pending = {};
 }
 
 void GameManager::HomeManager::Update() {
@@ -31,20 +57,56 @@ void GameManager::HomeManager::Update() {
     }
 }
 
+const std::function<void()>& GameManager::HomeManager::OnHomeTutorialFinished() {
+    if (!onHomeTutorialFinished) {
+        onHomeTutorialFinished = [] { _gameState->ChangeState(State::Home); };
+    }
+    return onHomeTutorialFinished;
+}
+
+engine::Routine GameManager::HomeManager::ShowHomeTutorial() {
+    co_await engine::WaitForSeconds(HANDOVER_DELAY_SECONDS);
+    // Cleared as the tutorial starts, so an interrupted tutorial is not shown again.
+    _sessionDataManager->SetHasToShowHomeTutorial(false);
+    _tutorial->SetTutorialToShow(OnHomeTutorialFinished());
+}
+
+engine::Routine GameManager::HomeManager::ShowRateThisApp() {
+    co_await engine::WaitForSeconds(HANDOVER_DELAY_SECONDS);
+    _sessionDataManager->SetIsFirstTimeGameWon(false);
+    _gameState->ChangeState(State::RateThisApp);
+}
+
+void GameManager::HomeManager::PlayMusic() {
+    if (_audioManager != nullptr) {
+        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
+    }
+}
+
+void GameManager::HomeManager::OpenLevelSelection() { _gameState->ChangeState(State::LevelSelection); }
+void GameManager::HomeManager::StartEndlessBattle() { _game->SetGameTypeToStart(CustomEnums::GameType::Endless); }
+void GameManager::HomeManager::OpenDailyRewards() { _gameState->ChangeState(State::DailyRewards); }
+void GameManager::HomeManager::OpenDailyQuests() { _gameState->ChangeState(State::DailyQuests); }
+void GameManager::HomeManager::OpenWheelRewards() { _gameState->ChangeState(State::WheelRewards); }
+void GameManager::HomeManager::GoToShopPanel() { _gameState->ChangeState(State::Shop); }
+void GameManager::HomeManager::GoToCatalogPanel() { _gameState->ChangeState(State::Catalog); }
+void GameManager::HomeManager::GoToTeamPanel() { _gameState->ChangeState(State::Team); }
+void GameManager::HomeManager::GoToLeaderboard() { _gameState->ChangeState(State::Leaderboard); }
+void GameManager::HomeManager::GoToLeaderboardReward() { _gameState->ChangeState(State::LeaderboardReward); }
+void GameManager::HomeManager::TestAdsSuite() { Halvane::MediationAdsManager::ShowTestSuiteMain(); }
+
 void GameManager::HomeManager::AttachEvents(bool attach) {
     const auto& fields = _customPanels->HomePanel->Fields;
-    auto goTo = [](State state) { return [state] { _gameState->ChangeState(state); }; };
-    ScreenEvents::Attach(attach, fields.BtnLevelSelection, goTo(State::LevelSelection));
-    ScreenEvents::Attach(attach, fields.BtnEndlessBattle,
-                         [] { _game->SetGameTypeToStart(CustomEnums::GameType::Endless); });
-    ScreenEvents::Attach(attach, fields.BtnDailyLoginRewards, goTo(State::DailyRewards));
-    ScreenEvents::Attach(attach, fields.BtnDailyQuests, goTo(State::DailyQuests));
-    ScreenEvents::Attach(attach, fields.BtnWheelRewards, goTo(State::WheelRewards));
-    ScreenEvents::Attach(attach, fields.BtnShop, goTo(State::Shop));
-    ScreenEvents::Attach(attach, fields.BtnCatalog, goTo(State::Catalog));
-    ScreenEvents::Attach(attach, fields.BtnTeam, goTo(State::Team));
-    ScreenEvents::Attach(attach, fields.BtnLeaderboard, goTo(State::Leaderboard));
-    ScreenEvents::Attach(attach, fields.BtnLeaderboardReward, goTo(State::LeaderboardReward));
-    // The ads test suite exists only in the ads SDK's debug builds; the button stays hidden.
-    ScreenEvents::Attach(attach, fields.BtnTestAdsSuite, [] {});
+    auto bind = [this](void (HomeManager::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    ScreenEvents::Attach(attach, fields.BtnLevelSelection, bind(&HomeManager::OpenLevelSelection));
+    ScreenEvents::Attach(attach, fields.BtnEndlessBattle, bind(&HomeManager::StartEndlessBattle));
+    ScreenEvents::Attach(attach, fields.BtnDailyLoginRewards, bind(&HomeManager::OpenDailyRewards));
+    ScreenEvents::Attach(attach, fields.BtnDailyQuests, bind(&HomeManager::OpenDailyQuests));
+    ScreenEvents::Attach(attach, fields.BtnWheelRewards, bind(&HomeManager::OpenWheelRewards));
+    ScreenEvents::Attach(attach, fields.BtnShop, bind(&HomeManager::GoToShopPanel));
+    ScreenEvents::Attach(attach, fields.BtnCatalog, bind(&HomeManager::GoToCatalogPanel));
+    ScreenEvents::Attach(attach, fields.BtnTeam, bind(&HomeManager::GoToTeamPanel));
+    ScreenEvents::Attach(attach, fields.BtnLeaderboard, bind(&HomeManager::GoToLeaderboard));
+    ScreenEvents::Attach(attach, fields.BtnLeaderboardReward, bind(&HomeManager::GoToLeaderboardReward));
+    ScreenEvents::Attach(attach, fields.BtnTestAdsSuite, bind(&HomeManager::TestAdsSuite));
 }

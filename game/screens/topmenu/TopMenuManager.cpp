@@ -1,19 +1,34 @@
 #include "game/screens/topmenu/TopMenuManager.h"
 
+#include "game/data/session/SessionDataManager.h"
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
+#include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/visual/ScriptableObjectHeroes.h"
 
 using State = GameSpecificGameSceneFSMState;
 
 namespace {
+
 UITopMenuPanel* View() {
     return GameManager::_customPanels != nullptr ? GameManager::_customPanels->TopMenuPanel : nullptr;
 }
+
+// The hub's hero visuals, or the design table read once when the scene was given none.
+const ScriptableObjectHeroes& HeroVisuals() {
+    if (GameManager::_scriptableObjectHeroes != nullptr) {
+        return *GameManager::_scriptableObjectHeroes;
+    }
+    static const ScriptableObjectHeroes loaded = ScriptableObjectHeroes::Load();
+    return loaded;
+}
+
 } // namespace
 
 void GameManager::TopMenuManager::Init() {
     UpdateUserCurrencies();
+    SetProfileInfo();
     // The strip is opened again each time loading ends; clear the old handlers first so each
     // button keeps exactly one.
     AttachEvents(false);
@@ -25,12 +40,28 @@ void GameManager::TopMenuManager::Dispose() {
 }
 
 void GameManager::TopMenuManager::UpdateUserCurrencies() {
-    // The amounts come from the session data (GetUserCoins, GetUserGems) once the home screen's
-    // data is wired; a fresh strip shows none.
-    if (UITopMenuPanel* view = View()) {
-        view->UpdateCoins(0);
-        view->UpdateGems(0);
+    UITopMenuPanel* view = View();
+    if (view == nullptr) {
+        return;
     }
+    const bool known = _sessionDataManager != nullptr;
+    view->UpdateCoins(known ? _sessionDataManager->GetUserCoins() : 0);
+    view->UpdateGems(known ? _sessionDataManager->GetUserGems() : 0);
+}
+
+void GameManager::TopMenuManager::SetProfileInfo() {
+    UITopMenuPanel* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    engine::Sprite picture;
+    if (_sessionDataManager != nullptr) {
+        const std::string portraitId = _sessionDataManager->GetSelectedPortraitId();
+        if (const std::string* reference = HeroVisuals().GetSprite(portraitId)) {
+            picture = ViewBuilder::PictureSprite(*reference, UITopMenuPanel::PORTRAIT_PICTURE_SIZE);
+        }
+    }
+    view->SetProfileInfo(picture);
 }
 
 void GameManager::TopMenuManager::ShowProfileInfo(bool show) {
@@ -57,11 +88,18 @@ void GameManager::TopMenuManager::ShowHomeBackground() {
     }
 }
 
+void GameManager::TopMenuManager::GoToShop() { _gameState->ChangeState(State::Shop); }
+void GameManager::TopMenuManager::GoToPortraitSelectionPanel() { _gameState->ChangeState(State::PortraitSelection); }
+void GameManager::TopMenuManager::OpenSettings() { _gameState->ChangeState(State::Settings); }
+
 void GameManager::TopMenuManager::AttachEvents(bool attach) {
-    const auto& fields = View()->Fields;
-    auto goTo = [](State state) { return [state] { _gameState->ChangeState(state); }; };
-    ScreenEvents::Attach(attach, fields.BtnCoins, goTo(State::Shop));
-    ScreenEvents::Attach(attach, fields.BtnGems, goTo(State::Shop));
-    ScreenEvents::Attach(attach, fields.BtnPortraitSelection, goTo(State::PortraitSelection));
-    ScreenEvents::Attach(attach, fields.BtnSettings, goTo(State::Settings));
+    UITopMenuPanel* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    const auto& fields = view->Fields;
+    ScreenEvents::Attach(attach, fields.BtnCoins, [this] { GoToShop(); });
+    ScreenEvents::Attach(attach, fields.BtnGems, [this] { GoToShop(); });
+    ScreenEvents::Attach(attach, fields.BtnPortraitSelection, [this] { GoToPortraitSelectionPanel(); });
+    ScreenEvents::Attach(attach, fields.BtnSettings, [this] { OpenSettings(); });
 }

@@ -11,29 +11,49 @@
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
+#include <string>
+
 namespace UI = Halvane::Utils::UserInterface;
 
 namespace {
 
 constexpr float STRIP_Y = engine::CANVAS_HEIGHT / 2.0f - UITheme::TOP_MENU_HEIGHT / 2;
+constexpr engine::Color HOME_STRIP = engine::Color::Rgb(0x1C3566, 0xE8);
+constexpr engine::Color STRIP_EDGE = engine::Color::Rgb(0xF5C243);
+constexpr engine::Color PILL = engine::Color::Rgb(0x0B1426, 0xC8);
+constexpr engine::Color ADD_BUTTON = engine::Color::Rgb(0x45B552);
+constexpr engine::Color PORTRAIT_FRAME = engine::Color::Rgb(0xF5C243);
+constexpr engine::Color PORTRAIT_INSIDE = engine::Color::Rgb(0x2A4A86);
 
-engine::Image* AddStripBackground(engine::Object* parent, const char* name, engine::Color color) {
-    engine::Object* object = parent->CreateChild(name);
-    engine::SetSize(object, {engine::CANVAS_WIDTH, UITheme::TOP_MENU_HEIGHT});
-    return object->AddComponent<engine::Image>(color);
-}
-
-// A currency's picture, its amount and its "+" button, centred at x.
+// A currency's pill: its picture, its amount and its "+" button, centred at x.
 engine::Label* AddCurrency(engine::Object* parent, const char* labelName, const char* buttonName,
                            const char* icon, float x, engine::Button** button) {
-    engine::Image* picture = ViewBuilder::AddPicture(parent, std::string(labelName) + "Icon", icon, {80, 80});
-    engine::SetPosition(picture->object(), {x - 120, 0});
-    engine::Label* amount = ViewBuilder::AddLabel(parent, labelName, "0", UITheme::BODY_SIZE, {140, 90});
-    engine::SetPosition(amount->object(), {x, 0});
-    amount->alignment = engine::TextAlign::Right;
-    *button = ViewBuilder::AddButton(parent, buttonName, "+", UITheme::BUTTON, {80, 80});
-    engine::SetPosition((*button)->object(), {x + 115, 0});
+    ViewBuilder::AddShape(parent, (std::string(labelName) + "Pill").c_str(), {320, 88}, {x, 0}, PILL, 44);
+    engine::Image* picture = ViewBuilder::AddPicture(parent, std::string(labelName) + "Icon", icon, {84, 84});
+    engine::SetPosition(picture->object(), {x - 125, 0});
+    engine::Label* amount = ViewBuilder::AddLabel(parent, labelName, "0", UITheme::BODY_SIZE, {170, 80});
+    amount->fontFamily = UITheme::FONT_TITLE;
+    amount->autoSize = true;
+    engine::SetPosition(amount->object(), {x + 5, 0});
+    *button = ViewBuilder::AddButton(parent, buttonName, "+", ADD_BUTTON, {76, 76});
+    (*button)->GetComponent<engine::Image>()->cornerRadius = 38;
+    engine::SetPosition((*button)->object(), {x + 122, 0});
     return amount;
+}
+
+engine::Object* AddPortraitWidget(engine::Object* parent, engine::Vec2 at) {
+    engine::Object* widget = parent->CreateChild("playerPortrait");
+    engine::SetSize(widget, {136, 136});
+    engine::SetPosition(widget, at);
+    ViewBuilder::AddShape(widget, "ImgPortraitSelected", {136, 136}, {0, 0}, PORTRAIT_FRAME, 68);
+    ViewBuilder::AddShape(widget, "ImgPortraitBack", {120, 120}, {0, 0}, PORTRAIT_INSIDE, 60);
+    ViewBuilder::AddPicture(widget, "ImgPortrait", "", UITopMenuPanel::PORTRAIT_PICTURE_SIZE);
+    engine::SetPosition(ViewBuilder::AddPicture(widget, "ImgLocked", "twemoji/1f512", {50, 50})->object(), {44, -44});
+    engine::SetPosition(ViewBuilder::AddPicture(widget, "ImgOwned", "twemoji/2705", {50, 50})->object(), {44, -44});
+    // Switched off, so a tap passes on to the strip's btnPortraitSelection the widget lies in.
+    engine::Button* select = ViewBuilder::AddButton(widget, "btnSelectPortrait", "", engine::Color::Clear(), {136, 136});
+    select->SetEnabled(false);
+    return widget;
 }
 
 } // namespace
@@ -43,25 +63,27 @@ void UITopMenuPanel::Build() {
     panel = object()->CreateChild("panel");
     engine::SetSize(panel, {engine::CANVAS_WIDTH, UITheme::TOP_MENU_HEIGHT});
     engine::SetPosition(panel, {0, STRIP_Y});
-    imgBackgroundCommon = AddStripBackground(panel, "imgBackgroundCommon", UITheme::STRIP);
+    imgBackgroundCommon = ViewBuilder::AddShape(panel, "imgBackgroundCommon", {engine::CANVAS_WIDTH, UITheme::TOP_MENU_HEIGHT},
+                                   {0, 0}, UITheme::STRIP);
     imgBackgroundHome =
-        AddStripBackground(panel, "imgBackgroundHome", UITheme::DIALOG_TITLE_BAR.WithAlpha(0.85f));
+        ViewBuilder::AddShape(panel, "imgBackgroundHome", {engine::CANVAS_WIDTH, UITheme::TOP_MENU_HEIGHT}, {0, 0}, HOME_STRIP);
+    ViewBuilder::AddShape(panel, "imgStripEdge", {engine::CANVAS_WIDTH, 6}, {0, -UITheme::TOP_MENU_HEIGHT / 2 + 3}, STRIP_EDGE);
 
-    btnPortraitSelection =
-        ViewBuilder::AddButton(panel, "btnPortraitSelection", "", UITheme::BUTTON_SECONDARY, {130, 130});
-    engine::SetPosition(btnPortraitSelection->object(), {-470, 0});
-    playerPortrait =
-        ViewBuilder::AddPicture(panel, "playerPortrait", UITheme::ICON_PORTRAIT, {100, 100})->object();
-    engine::SetPosition(playerPortrait, {-470, 0});
-    lblPlayerName = ViewBuilder::AddLabel(panel, "lblPlayerName", "Player", 34, {160, 60});
-    engine::SetPosition(lblPlayerName->object(), {-320, 0});
+    // The portrait lies in its button, so the whole round picture takes the tap.
+    btnPortraitSelection = ViewBuilder::AddButton(panel, "btnPortraitSelection", "", engine::Color::Clear(), {140, 140});
+    engine::SetPosition(btnPortraitSelection->object(), {-462, 0});
+    playerPortrait = AddPortraitWidget(btnPortraitSelection->object(), {0, 0});
+    lblPlayerName = ViewBuilder::AddLabel(panel, "lblPlayerName", "Player", 34, {130, 60});
+    lblPlayerName->autoSize = true;
+    engine::SetPosition(lblPlayerName->object(), {-318, 0});
 
-    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", UITheme::ICON_COINS, -70, &bntAddCoins);
-    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", UITheme::ICON_GEMS, 270, &bntAddGems);
+    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", UITheme::ICON_COINS, -78, &bntAddCoins);
+    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", UITheme::ICON_GEMS, 248, &bntAddGems);
 
-    btnSettings = ViewBuilder::AddButton(panel, "btnSettings", "", UITheme::BUTTON_SECONDARY, {110, 110});
-    engine::SetPosition(btnSettings->object(), {480, 0});
-    ViewBuilder::AddPicture(btnSettings->object(), "imgSettings", UITheme::ICON_SETTINGS, {80, 80});
+    btnSettings = ViewBuilder::AddButton(panel, "btnSettings", "", UITheme::BUTTON_SECONDARY, {104, 104});
+    btnSettings->GetComponent<engine::Image>()->cornerRadius = 52;
+    engine::SetPosition(btnSettings->object(), {484, 0});
+    ViewBuilder::AddPicture(btnSettings->object(), "imgSettings", UITheme::ICON_SETTINGS, {72, 72});
 }
 
 void UITopMenuPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
@@ -116,9 +138,23 @@ void UITopMenuPanel::UpdateGems(std::int64_t gems) {
     UI::Show(lblGems, true);
 }
 
+void UITopMenuPanel::SetProfileInfo(const engine::Sprite& playerPortraitPicture) {
+    engine::Object* picture = playerPortrait->Find("ImgPortrait");
+    if (auto* image = picture != nullptr ? picture->GetComponent<engine::Image>() : nullptr) {
+        image->sprite = playerPortraitPicture;
+        image->color = playerPortraitPicture.Empty() ? engine::Color::Clear() : engine::Color::White();
+    }
+    UI::Show(picture, true);
+    UI::Show(playerPortrait->Find("ImgLocked"), false);
+    UI::Show(playerPortrait->Find("ImgOwned"), false);
+}
+
 void UITopMenuPanel::ShowProfileInfo(bool show) {
     UI::Show(playerPortrait, show);
     UI::Show(lblPlayerName, show);
+    if (GameManager::TopMenu() != nullptr) {
+        GameManager::TopMenu()->SetProfileInfo();
+    }
 }
 
 void UITopMenuPanel::ShowBtnSettings(bool show) {

@@ -1,8 +1,10 @@
 #pragma once
-// The top menu: a strip over the menu screens with the player's coins and gems, the buttons that
-// lead to the shop, the portrait button and the settings button. It is opened when loading ends
-// and stays for the session; the other screens switch its parts on and off.
+// The top menu: a strip over the menu screens with the player's portrait, coins and gems, the
+// buttons that lead to the shop, the portrait button and the settings button. It is opened when
+// loading ends and stays for the session; the other screens switch its parts on and off.
 
+#include "engine/render/Geometry.h"
+#include "engine/render/Sprite.h"
 #include "game/shell/panels/BaseScreenPanel.h"
 
 #include <cstdint>
@@ -16,6 +18,8 @@ class Object;
 
 class UITopMenuPanel : public BaseScreenPanel {
 public:
+    static constexpr engine::Vec2 PORTRAIT_PICTURE_SIZE{104, 104};
+
     struct PublicFields {
         engine::Button* BtnCoins = nullptr;
         engine::Button* BtnGems = nullptr;
@@ -34,6 +38,9 @@ public:
     void ShowHomeBackground();
     void UpdateCoins(std::int64_t coins);
     void UpdateGems(std::int64_t gems);
+    // The picture in the portrait widget, without its locked and owned marks; an empty picture
+    // leaves the frame empty.
+    void SetProfileInfo(const engine::Sprite& playerPortrait);
     void ShowProfileInfo(bool show);
     void ShowBtnSettings(bool show);
 
@@ -45,6 +52,8 @@ private:
     engine::Label* lblGems = nullptr;
     engine::Button* bntAddCoins = nullptr;
     engine::Button* bntAddGems = nullptr;
+    // The portrait widget: ImgPortraitSelected (its frame), ImgPortrait, ImgLocked, ImgOwned and
+    // btnSelectPortrait, as on the portrait screen.
     engine::Object* playerPortrait = nullptr;
     engine::Label* lblPlayerName = nullptr;
     engine::Button* btnPortraitSelection = nullptr;

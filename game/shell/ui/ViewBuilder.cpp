@@ -36,6 +36,17 @@ engine::Image* FillWith(engine::Object* object, engine::Color color) {
     return object->AddComponent<engine::Image>(color);
 }
 
+engine::Image* AddShape(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+                        engine::Color color, float cornerRadius) {
+    engine::Object* object = parent->CreateChild(name);
+    engine::SetSize(object, size);
+    engine::SetPosition(object, at);
+    auto* image = object->AddComponent<engine::Image>(color);
+    image->cornerRadius = cornerRadius;
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Object* BuildScreen(engine::Object* panel, std::string_view title, bool belowTopMenu) {
     FillWith(panel, UITheme::PANEL);
     const float top = engine::CANVAS_HEIGHT / 2.0f - (belowTopMenu ? UITheme::TOP_MENU_HEIGHT : 0.0f);

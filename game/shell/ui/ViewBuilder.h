@@ -32,6 +32,10 @@ engine::Object* BuildDialog(engine::Object* panel, std::string_view title);
 // Makes the object fill its parent, with a plain full-size image in the colour; answers the image.
 engine::Image* FillWith(engine::Object* object, engine::Color color);
 
+// A plain (optionally rounded) coloured shape of that size at `at`, placed last in parent; it lets
+// taps through. Scenery, slabs under buttons, pills behind amounts.
+engine::Image* AddShape(engine::Object* parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+                        engine::Color color, float cornerRadius = 0);
 // A rounded button with a centred caption in a child label named "lbl" + the part after "btn"
 // ("btnShop" -> "lblShop"); placed last in parent. An empty caption gives no label.
 engine::Button* AddButton(engine::Object* parent, const std::string& name, std::string_view caption,
