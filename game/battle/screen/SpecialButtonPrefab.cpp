@@ -45,6 +45,9 @@ SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const s
     pulse->scaleKeys = {0.97f, 1.07f, 0.97f};
     pulse->peakAt = 0.5f;
     prefab->btnSpecialAttack = root->AddComponent<engine::Button>();
+    // Its faces already say whether it is affordable; a button the controller switches off is
+    // only a little dimmer, not see-through.
+    prefab->btnSpecialAttack->disabledColor = engine::Color::Rgb(0xD8D8D8);
     prefab->imgInactive = AddFace(root, "imgInactive", BattleTheme::SPECIAL_INACTIVE,
                                   engine::Color::Rgb(0x2C2F4C), icon, engine::Color::Rgb(0xFFFFFF, 0x70));
     prefab->imgActive = AddFace(root, "imgActive", BattleTheme::SPECIAL_ACTIVE, engine::Color::Rgb(0xB8610A),

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessFrontEnd.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/BattleEffects.h"
 #include "game/art/BoardArt.h"
@@ -107,6 +108,9 @@ public:
         panel->UpdateRemainingHearts(3, true);
         panel->UpdateRemainingHearts(4, false);
         panel->UpdatePlayerHeroSpecialAttackBar(0.6f);
+        // As the controller does: only what the mana pays for can be pressed.
+        fields.BtnSpecialAttackBomb->interactable = false;
+        fields.BtnSpecialAttackSameType->interactable = false;
         panel->UpdateCurrentSpeedButton(2);
         panel->ShowPlayerAttackPhase();
         teamHolders[1]->ExecuteAnimation("Attack");
