@@ -93,6 +93,8 @@ void UIGamePanel::BuildTopBar(engine::Object* root) {
         BattleEffects::AddOutlinedLabel(areaScore, "lblCurrentScoreValue", "0", 56, {220, 70});
     lblCurrentScoreValue->color = BattleTheme::GOLD_TEXT;
     Place(lblCurrentScoreValue->object(), {40, -22});
+    // Until ResetHeroes says which mode: the story form, the enemy's hearts in this place.
+    areaScore->SetActive(false);
 
     btnPause = BattleWidgets::AddButton(root, "btnPause", "II", BattleTheme::BUTTON_BLUE, {110, 110}, 54);
     Place(btnPause->object(), {0, BattleTheme::TOP_BAR_Y + 26});
