@@ -26,6 +26,8 @@ void GameManager::HomeManager::Init() {
         _topMenu->ShowProfileInfo(true);
         _topMenu->ShowBtnSettings(true);
     }
+    // Opened again in place, each button still keeps one handler.
+    AttachEvents(false);
     AttachEvents(true);
     if (_sessionDataManager == nullptr) {
         return;

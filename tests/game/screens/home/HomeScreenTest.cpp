@@ -60,6 +60,7 @@ TEST_F(HomeSceneTest, ButtonsKeepOneHandlerAcrossVisitsAndTheTestSuiteStaysHidde
     scene.panels->TopMenuPanel->InitPanel(scene.hub, scene.panelsManager); // loading again
     Enter(State::Home);
     Frame();
+    scene.panels->HomePanel->InitPanel(scene.hub, scene.panelsManager); // opened again in place
     const auto& home = scene.panels->HomePanel->Fields;
     for (engine::Button* button : {home.BtnLevelSelection, home.BtnShop, home.BtnTestAdsSuite}) {
         EXPECT_EQ(button->onClick.listenerCount(), 1u) << button->object()->name();
