@@ -9,3 +9,4 @@
 using SimCommand = std::function<int()>;
 
 SimCommand AddBoardCommand(CLI::App& app);
+SimCommand AddPlayCommand(CLI::App& app);

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // A new subcommand adds one line here and one file beside this one.
     const std::vector<std::pair<std::string, SimCommand>> commands = {
         {"board", AddBoardCommand(app)},
+        {"play", AddPlayCommand(app)},
     };
 
     CLI11_PARSE(app, argc, argv);
