@@ -118,6 +118,7 @@ void GameManager::MyGameManager::Dispose() {
         dotsBoard->EmptyBoard();
     }
     pausedByPlayer = false;
+    boardBusy = false;
 }
 
 void GameManager::MyGameManager::Update() {
@@ -305,11 +306,12 @@ void GameManager::MyGameManager::ExecuteSpecialAttackSameType() {
     ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack::SameType);
 }
 
-// Paid only with enough mana and in the player's own turn: a click that reached a button still
-// enabled from before (or a script) must neither drive the mana below zero nor change the board
-// under a running move.
+// Paid only with enough mana, and never while the board is being played or rebuilt or the match is
+// over: a click on a button still enabled from before (or a script) must neither drive the mana
+// below zero nor place dots under a running cascade.
 void GameManager::MyGameManager::ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack kind) {
-    if (_sessionDataManager == nullptr || dotsBoard == nullptr || !CanStartMove()) {
+    if (_sessionDataManager == nullptr || dotsBoard == nullptr || boardBusy || matchEnded || pausedByPlayer ||
+        startChain.IsRunning()) {
         return;
     }
     const float price = FightingManager::GetSpecialAttackManaPrice(kind);

@@ -213,6 +213,8 @@ private:
     engine::RoutineHandle turnChain;
     engine::RoutineHandle startChain;
     bool pausedByPlayer = false;
+    // The move sequence or the no-moves rebuild is changing the board.
+    bool boardBusy = false;
     CustomEnums::GameStatus statusAfterPause = CustomEnums::GameStatus::PlayerTurn;
     bool matchEnded = false;
     bool winReportInFlight = false;

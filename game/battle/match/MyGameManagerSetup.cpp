@@ -175,6 +175,7 @@ void GameManager::MyGameManager::StartGameAfterWatchedAdIfNeeded() {
     engine::Time::SetTimeScale(1.0f);
     interstitialGuard.Disarm();
     pausedByPlayer = false;
+    boardBusy = false;
     matchEnded = false;
     winReportInFlight = false;
     winReported = false;

@@ -53,7 +53,9 @@ engine::Routine GameManager::MyGameManager::StartGameAfterSomeSeconds() {
 engine::Routine GameManager::MyGameManager::ManageDotsToSwap(DotsToSwap pair) {
     SetTurnStatus(GameStatus::Paused);
     dotsBoard->acceptsPresses = false;
+    boardBusy = true;
     co_await dotsBoard->PlayMove(pair);
+    boardBusy = false;
     dotsBoard->acceptsPresses = true;
     if (!dotsBoard->LastMove().matched) {
         // The board has started the swap back; the player moves again once it has settled.
@@ -119,12 +121,14 @@ engine::Routine GameManager::MyGameManager::ManageEnemyHeroesAttack() {
 engine::Routine GameManager::MyGameManager::OnEnemyHeroesAttackCallback() {
     engine::Time::SetTimeScale(1.0f);
     if (!dotsBoard->Rules().HasAnyAvailableMove()) {
+        boardBusy = true;
         co_await dotsBoard->NoMovesAvailable([this] {
             if (UIGamePanel* view = View(); view != nullptr && otherGameEventsAnimator != nullptr) {
                 otherGameEventsAnimator->ShowBoardNoMovesAvailableAnimation(view->Fields.DotsBoardContainer,
                                                                             _scriptableObjectShop);
             }
         });
+        boardBusy = false;
     }
     co_await StartPlayerTurn();
 }

@@ -153,7 +153,8 @@ TEST_F(MatchTest, ABoardWithoutMovesIsRebuiltBeforeThePlayersTurn) {
 }
 
 TEST_F(MatchTest, SpecialAttacksNeedTheirManaAndPayIt) {
-    Prepare(CustomEnums::GameType::Story);
+    // Nobody falls: the mana needs a good many moves.
+    Prepare(CustomEnums::GameType::Story, Strengths{100, 100, 1.0e9f, 100, 100, 1.0e9f});
     ASSERT_TRUE(WaitForPlayerTurn());
     const auto countSpecials = [&] {
         int n = 0;
@@ -169,8 +170,15 @@ TEST_F(MatchTest, SpecialAttacksNeedTheirManaAndPayIt) {
         ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
         ASSERT_TRUE(WaitForPlayerTurn());
     }
+    ASSERT_GE(session.GetPlayerTeamSpellLoaded(), 0.25f);
+    // Not while the board is being played: the dots would land under a running cascade.
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    Step(2);
+    const float duringMove = session.GetPlayerTeamSpellLoaded();
+    match->ExecuteSpecialAttackHorizontal();
+    EXPECT_EQ(session.GetPlayerTeamSpellLoaded(), duringMove);
+    ASSERT_TRUE(WaitForPlayerTurn());
     const float mana = session.GetPlayerTeamSpellLoaded();
-    ASSERT_GE(mana, 0.25f);
     const int before = countSpecials();
     match->ExecuteSpecialAttackHorizontal();
     EXPECT_EQ(countSpecials(), before + DotsBoardManager::SPECIAL_ATTACK_DOTS);
