@@ -7,6 +7,7 @@
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/screens/tutorial/TutorialManager.h"
+#include "game/shell/visual/VisualAssetPaths.h"
 
 #include <cstdlib>
 #include <vector>
@@ -110,6 +111,9 @@ TEST_F(HomeSceneTest, TopMenuShowsTheSessionsCurrenciesGroupedForTheLanguage) {
 }
 
 TEST_F(HomeSceneTest, TopMenuShowsTheEquippedPortrait) {
+    if (!VisualAssetPaths::Resolve("twemoji/1f426")) {
+        GTEST_SKIP() << "the art package is not installed (scripts/setup)";
+    }
     session().SetSelectedPortraitId("corvo");
     OpenHome();
     auto* portrait = world.FindUnique("playerPortrait/ImgPortrait")->GetComponent<engine::Image>();
