@@ -11,6 +11,7 @@
 #include "game/ads/AdCardPresenter.h"
 #include "game/ads/GoogleMobileAd.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
+#include "game/battle/match/BoardSwipeGesture.h"
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
@@ -43,6 +44,7 @@ engine::ScriptHooks GameScriptHooks() {
     hooks.swipe = [](int row, int column, engine::SwipeDirection direction) {
         return std::string("no board takes swipes on this screen");
     };
+    hooks.swipeGesture = BoardSwipeGesture;
     hooks.gameCommand = [](const std::string& command) {
         GameBackendServices* services = GameBackendServices::Current();
         return services != nullptr ? services->RunScriptCommand(command) : std::string("the game scene is not built");
