@@ -12,6 +12,7 @@
 #include "game/ads/GoogleMobileAd.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
 #include "game/battle/match/BoardSwipeGesture.h"
+#include "game/battle/match/MatchScriptCommand.h"
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
@@ -46,6 +47,9 @@ engine::ScriptHooks GameScriptHooks() {
     };
     hooks.swipeGesture = BoardSwipeGesture;
     hooks.gameCommand = [](const std::string& command) {
+        if (auto answer = RunMatchScriptCommand(command)) {
+            return *answer;
+        }
         GameBackendServices* services = GameBackendServices::Current();
         return services != nullptr ? services->RunScriptCommand(command) : std::string("the game scene is not built");
     };

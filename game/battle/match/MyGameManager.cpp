@@ -122,6 +122,12 @@ void GameManager::MyGameManager::Dispose() {
 }
 
 void GameManager::MyGameManager::Update() {
+    if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove() && autoplay &&
+        dotsBoard != nullptr) {
+        if (auto pair = bot.BestMove(dotsBoard->Rules())) {
+            TryMove(*pair);
+        }
+    }
     if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove()) {
         const Direction direction = Swipe();
         if (direction == Direction::UP || direction == Direction::DOWN || direction == Direction::LEFT ||

@@ -25,6 +25,7 @@
 #include "engine/render/Geometry.h"
 #include "game/ads/InterstitialRestartGuard.h"
 #include "game/ads/MediationAdsManager.h"
+#include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/screen/GameScreenController.h"
 #include "game/board/Direction.h"
 #include "game/board/DotType.h"
@@ -137,6 +138,8 @@ public:
     // simulator), else from the engine's generator.
     DotsBoardView* dotsBoard = nullptr;
     BoardRandom* boardRandom = nullptr;
+    // The greedy bot plays the player's moves (automation scripts, demonstrations).
+    bool autoplay = false;
     // Called with each match end: true for a win (the won panel shown), false for a loss.
     std::function<void(bool won)> onMatchEnded;
 
@@ -225,4 +228,5 @@ private:
     Halvane::MediationAdsManager::RewardedVideoListeners rewardedListeners;
     Halvane::MediationAdsManager::InterstitialVideoListeners interstitialListeners;
     InterstitialRestartGuard interstitialGuard;
+    GreedyMatchBot bot;
 };
