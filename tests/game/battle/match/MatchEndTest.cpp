@@ -141,3 +141,24 @@ TEST_F(MatchTest, EndlessEnemiesAreReplacedByStrongerOnesAndTheLossReportsTheSco
 
 } // namespace
 } // namespace testing_match
+
+namespace testing_match {
+namespace {
+
+// The interstitial unit reports closes and failed loads at any time; only an interstitial this
+// match showed may start it over.
+TEST_F(MatchTest, InterstitialEventsNeverRestartAMatchInProgress) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    ASSERT_TRUE(StepUntil([&] { return session.GetGameStatus() == Status::EnemyTurn; }));
+    const float mana = session.GetPlayerTeamSpellLoaded();
+    match->onInterstitialAdFailedToLoadEvent("interstitial", "unit");
+    match->onInterstitialAdClosedEvent("interstitial", "unit");
+    EXPECT_EQ(session.GetGameStatus(), Status::EnemyTurn);
+    EXPECT_EQ(session.GetPlayerTeamSpellLoaded(), mana);
+    EXPECT_TRUE(match->IsTurnChainRunning());
+}
+
+} // namespace
+} // namespace testing_match
