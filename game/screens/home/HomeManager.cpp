@@ -2,14 +2,9 @@
 
 #include "game/ads/MediationAdsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/battle/match/MyGameManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/session/SessionDataManager.h"
-// The match controller is moving from the game screen's folder to the battle's.
-#if __has_include("game/battle/match/MyGameManager.h")
-#include "game/battle/match/MyGameManager.h"
-#else
-#include "game/screens/game/MyGameManager.h"
-#endif
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
