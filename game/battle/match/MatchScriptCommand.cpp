@@ -1,6 +1,29 @@
 #include "game/battle/match/MatchScriptCommand.h"
 
 #include "game/battle/match/MyGameManager.h"
+#include "game/data/session/SessionDataManager.h"
+
+#include <sstream>
+
+namespace {
+// What the level selection does for a chosen level, for scripts that play a given one.
+std::string StartStoryLevel(GameManager::MyGameManager& match, int stage, int level) {
+    Halvane::SessionDataManager* session = GameManager::_sessionDataManager;
+    if (session == nullptr) {
+        return "no session data";
+    }
+    std::vector<LevelListItemElement>* levels = stage == 1   ? &session->GetStage1Levels()
+                                                : stage == 2 ? &session->GetStage2Levels()
+                                                : stage == 3 ? &session->GetStage3Levels()
+                                                             : nullptr;
+    if (levels == nullptr || level < 0 || level >= static_cast<int>(levels->size())) {
+        return "no level " + std::to_string(level) + " in stage " + std::to_string(stage);
+    }
+    session->SetCurrentLevel((*levels)[static_cast<std::size_t>(level)]);
+    match.SetGameTypeToStart(CustomEnums::GameType::Story);
+    return {};
+}
+} // namespace
 
 std::optional<std::string> RunMatchScriptCommand(const std::string& command) {
     if (command.rfind("match ", 0) != 0) {
@@ -13,6 +36,12 @@ std::optional<std::string> RunMatchScriptCommand(const std::string& command) {
     if (command == "match autoplay on" || command == "match autoplay off") {
         match->autoplay = command == "match autoplay on";
         return std::string();
+    }
+    std::istringstream words(command);
+    std::string match_, story;
+    int stage = 0, level = -1;
+    if (words >> match_ >> story >> stage >> level && story == "story") {
+        return StartStoryLevel(*match, stage, level);
     }
     return "unknown match command: " + command;
 }
