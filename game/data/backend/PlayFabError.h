@@ -24,6 +24,8 @@ constexpr int CALLBACK_FAILED = 0;
 constexpr int UNKNOWN_ERROR = 1;
 // No answer at all: refused connection, timeout, broken stream.
 constexpr int CONNECTION_ERROR = 2;
+// The cloud function ran and refused (its answer's "error"); the name and message are its own.
+constexpr int FUNCTION_FAILED = 3;
 constexpr int INVALID_PARAMS = 1000;
 constexpr int ACCOUNT_NOT_FOUND = 1001;
 constexpr int ACCOUNT_BANNED = 1002;

@@ -57,6 +57,14 @@ PlayFabError CallbackFailed(std::string message) {
     return error;
 }
 
+PlayFabError FunctionFailed(const CloudScriptError& refused) {
+    PlayFabError error;
+    error.Error = PlayFabErrorCode::FUNCTION_FAILED;
+    error.ErrorName = refused.Name;
+    error.ErrorMessage = refused.Message;
+    return error;
+}
+
 } // namespace
 
 PlayFabManager::PlayFabManager(BackendTransport& transport, CredentialsStore* credentials, DeviceInfo device)
@@ -239,6 +247,13 @@ void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
                 if (error != answer.end() && error->is_object()) {
                     result.Error = CloudScriptError{error->value("name", ""), error->value("message", "")};
                 }
+            }
+            // A function that refused changed nothing on the server, so nothing may change here
+            // either: callers whose result is not read (a hero purchase) would otherwise apply a
+            // purchase the server never made.
+            if (result.Error) {
+                Call(onFail, FunctionFailed(*result.Error));
+                return;
             }
             if (!onSuccess) {
                 return;

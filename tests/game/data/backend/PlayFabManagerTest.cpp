@@ -295,20 +295,19 @@ TEST_F(PlayFabManagerTest, AThrowingSuccessCallbackBecomesTheFailureAndKeepsItsC
     EXPECT_EQ(outcome.error.ErrorMessage, "missing key Paid");
 }
 
-TEST_F(PlayFabManagerTest, AFunctionThatFailedOnTheServerStillReachesSuccess) {
+TEST_F(PlayFabManagerTest, AFunctionThatRefusedOnTheServerEndsInTheFailureCallback) {
     backend.On("POST /v1/functions/buyHero",
                Ok({{"result", nullptr}, {"error", {{"name", "NotEnoughCoins"}, {"message", "short"}}}}));
-    std::optional<ExecuteCloudScriptResult> seen;
+    bool succeeded = false;
     manager.ExecuteCloudScript(
-        "buyHero", json::object(), [&](const ExecuteCloudScriptResult& result) { seen = result; },
-        outcome.Fail());
+        "buyHero", json::object(), [&](const ExecuteCloudScriptResult&) { succeeded = true; }, outcome.Fail());
     backend.DeliverAll();
 
-    ASSERT_TRUE(seen);
-    EXPECT_FALSE(seen->FunctionResult);
-    ASSERT_TRUE(seen->Error);
-    EXPECT_EQ(seen->Error->Name, "NotEnoughCoins");
-    EXPECT_EQ(outcome.failures, 0);
+    EXPECT_FALSE(succeeded) << "a purchase the server refused must not be applied";
+    ASSERT_EQ(outcome.failures, 1);
+    EXPECT_EQ(outcome.error.Error, PlayFabErrorCode::FUNCTION_FAILED);
+    EXPECT_EQ(outcome.error.ErrorName, "NotEnoughCoins");
+    EXPECT_EQ(outcome.error.ErrorMessage, "short");
 }
 
 TEST_F(PlayFabManagerTest, AbsentCallbacksAreSimplyNotCalled) {
