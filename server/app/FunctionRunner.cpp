@@ -1,5 +1,6 @@
 #include "server/app/FunctionRunner.h"
 
+#include "server/functions/PlayerState.h"
 #include "server/http/JsonFields.h"
 
 #include <sodium.h>
@@ -110,6 +111,16 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
         throw std::runtime_error("a player's state document is corrupt");
     }
     const nlohmann::json before = state;
+    // A new player's starting balances are the ledger's first rows, so the ledger alone adds up
+    // to every balance.
+    std::vector<LedgerEntry> opening;
+    if (!text) {
+        for (const char* currency : {"CO", "GE"}) {
+            const auto amount = state[StateKeys::CURRENCIES].value(currency, std::int64_t{0});
+            if (amount != 0)
+                opening.push_back(LedgerEntry{currency, amount, "startingBalance"});
+        }
+    }
 
     std::vector<LedgerEntry> ledger;
     FunctionContext context{content,
@@ -143,6 +154,8 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
     const bool changed = !text || state != before || !ledger.empty();
     if (changed) {
         transaction.SaveState(JsonText(state), EquippedPortrait(state));
+        if (!opening.empty())
+            transaction.AppendLedger(opening, "newPlayer", "");
         transaction.AppendLedger(ledger, call.function, key);
         if (call.idempotencyKey)
             transaction.SaveAnswer(key, call.function, JsonText(answer));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace server::test {
@@ -67,6 +68,18 @@ protected:
     Content content;
     std::string token, player;
 };
+
+TEST_P(FunctionCallTest, ANewPlayersStartingBalancesOpenTheLedger) {
+    std::map<std::string, std::int64_t> sums;
+    for (const auto& row : server->server().store().Ledger(player)) {
+        EXPECT_EQ(row.function, "newPlayer");
+        sums[row.currency] += row.delta;
+    }
+    EXPECT_EQ(sums["CO"], content.newPlayer.coins);
+    EXPECT_EQ(sums["GE"], content.newPlayer.gems);
+    EXPECT_EQ(sums["CO"], Coins());
+    EXPECT_EQ(sums["GE"], Gems());
+}
 
 TEST_P(FunctionCallTest, ReadFunctionAnswersItsResultKeys) {
     auto answer = server->Call("getGameSettings", {{"Language", "EN"}}, token);
