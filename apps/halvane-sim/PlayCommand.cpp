@@ -17,12 +17,14 @@
 #include "game/data/backend/PlayFabManager.h"
 #include "game/data/embedded/EmbeddedBackend.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
+#include "game/data/rules/HeroRules.h"
 #include "game/data/session/SessionData.h"
 #include "game/data/session/SessionDataManager.h"
 
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,9 @@ struct PlayOptions {
     unsigned seed = 1;
     bool allLevels = false;
     bool verbose = false;
+    // The starting heroes' level for every match: 1 as a new player has them, higher to see what
+    // the levels ask of a player who has levelled the team with earlier wins.
+    int heroLevel = 1;
 };
 
 struct Tally {
@@ -152,13 +157,22 @@ public:
         return true;
     }
 
-    // Every match is played with the heroes as they started, whatever the wins taught them.
-    void RestoreStartingHeroes() {
+    // Every match is played with the heroes as they started, whatever the wins taught them,
+    // levelled up to `heroLevel` as the backend's level-up would.
+    void RestoreStartingHeroes(int heroLevel) {
+        const std::int32_t percent = data.HeroStatsVariants.IncreaseHeroStatsPerLevelPercentage;
         for (TeamHeroElement& member : session.GetTeamMembers()) {
             if (auto found = startingStats.find(member.Id); found != startingStats.end()) {
-                *member.Stats = found->second;
+                Stats stats = found->second;
+                if (heroLevel > stats.Level) {
+                    stats.Level = heroLevel;
+                    stats.Atk = HeroRules::GetHeroStatAtLevel(found->second.Atk, percent, heroLevel);
+                    stats.Def = HeroRules::GetHeroStatAtLevel(found->second.Def, percent, heroLevel);
+                    stats.Hp = std::round(HeroRules::GetHeroStatAtLevel(found->second.Hp, percent, heroLevel));
+                }
+                *member.Stats = stats;
                 if (CatalogHeroElement* hero = session.GetHero(member.Id)) {
-                    *hero->Stats = found->second;
+                    *hero->Stats = stats;
                 }
             }
         }
@@ -188,9 +202,10 @@ std::vector<LevelListItemElement>* StageLevels(Halvane::SessionDataManager& sess
 
 // One match to its end; adds it to the tally.
 void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager& match, GreedyMatchBot& bot,
-               Tally& tally, bool verbose) {
-    std::unique_ptr<engine::LogCapture> quiet = verbose ? nullptr : std::make_unique<engine::LogCapture>();
-    player.RestoreStartingHeroes();
+               Tally& tally, const PlayOptions& options) {
+    std::unique_ptr<engine::LogCapture> quiet =
+        options.verbose ? nullptr : std::make_unique<engine::LogCapture>();
+    player.RestoreStartingHeroes(options.heroLevel);
     match.Init();
     match.StartGameFromBattleVsSplash();
     int moves = 0;
@@ -316,7 +331,7 @@ int RunPlay(const PlayOptions& options) {
             }
             Tally tally;
             for (int m = 0; m < options.matches; ++m) {
-                PlayMatch(world, player, *match, bot, tally, options.verbose);
+                PlayMatch(world, player, *match, bot, tally, options);
             }
             played += tally.matches;
             PrintRow(endless ? "endless" : "Stage" + std::to_string(stage), levelName, tally, endless);
@@ -348,6 +363,9 @@ SimCommand AddPlayCommand(CLI::App& app) {
     play->add_option("--matches", options->matches, "matches per level")->check(CLI::PositiveNumber);
     play->add_option("--seed", options->seed, "seed of the board's and the fights' random numbers");
     play->add_flag("--all-levels", options->allLevels, "every level of every stage, one row each");
+    play->add_option("--hero-level", options->heroLevel,
+                     "the starting heroes levelled up to this level for every match (default 1)")
+        ->check(CLI::Range(1, HeroRules::MAX_HERO_LEVEL));
     play->add_flag("--verbose", options->verbose, "the game's log on stderr");
     return [options] { return RunPlay(*options); };
 }
