@@ -1,0 +1,188 @@
+// bench_battle_frame: one frame of the real battle screen, headless at 1080 x 1920, drawn by the
+// software renderer. The whole game runs in this process with its embedded backend and a
+// throwaway data folder: a new guest goes from the login screen into an endless battle (as
+// tests/e2e/match_pause_enemy_turn.script does), then frames are timed on the player's turn with
+// nothing moving, and while the greedy bot plays (swaps, cascades, hits, damage numbers).
+//
+//   bench_battle_frame [--screenshot-dir=FOLDER] [benchmark flags]
+//
+// With --screenshot-dir, each case also saves its last frame as a PNG there, to compare by eye.
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessFrontEnd.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/render/Renderer.h"
+#include "game/ads/GoogleMobileAd.h"
+#include "game/ads/SimulatedMobileAdsSdk.h"
+#include "game/battle/match/MatchScriptCommand.h"
+#include "game/shell/hub/GameManager.h"
+#include "game/shell/scene/GameServices.h"
+#include "game/shell/scene/GameSpecificBootstrap.h"
+#include "game/shell/scene/SceneLoader.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view INTO_BATTLE = R"(wait-state Login 30
+tap btnLoginAsGuest
+wait-state Home 30
+wait-state Tutorial 5
+tap btnSkipParagraph
+wait-state Home 5
+tap btnEndlessBattle
+wait-state Tutorial 5
+tap btnSkipParagraph
+wait-state Game 5
+tap btnStartGame
+wait-for playerTurnPhase 10
+wait 0.5
+)";
+
+std::string screenshotFolder;
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The game, built once for the process: its services are singletons.
+class Game {
+public:
+    static Game& Get() {
+        if (!instance)
+            instance = new Game();
+        return *instance;
+    }
+    // Closed in main(), while everything it uses is still up, as the game's own main() does.
+    static void Close() {
+        delete instance;
+        instance = nullptr;
+    }
+
+    bool ok() const { return ready; }
+    engine::FrontEnd& frontEnd() { return *front; }
+
+    // Runs a script to its end; false (printed) when it failed.
+    bool Run(const std::string& name, std::string_view source) {
+        engine::ScriptHooks hooks;
+        hooks.currentState = [] {
+            return GameManager::_gameState != nullptr ? GameManager::_gameState->currentStateName()
+                                                      : std::string();
+        };
+        hooks.gameCommand = [](const std::string& command) {
+            return RunMatchScriptCommand(command).value_or("not a match command: " + command);
+        };
+        engine::ScriptRunner script(name, source, hooks);
+        front->Run([&] { return script.Step(*front); });
+        if (script.failed())
+            std::fprintf(stderr, "%s\n", script.error().c_str());
+        return !script.failed();
+    }
+
+private:
+    Game() : dataFolder(MakeDataFolder()) {
+        engine::Random::Seed(1);
+        GameLaunchOptions::Current().seed = 1u;
+        engine::FrontEndOptions options;
+        options.drawEveryFrame = true;
+        front = std::make_unique<engine::HeadlessFrontEnd>(world, options);
+        if (!front->renderer())
+            return;
+        GameSpecificBootstrap::s_StartAds = [](std::string_view path) {
+            if (GoogleMobileAd* ads = GoogleMobileAd::Instance()) {
+                engine::AdsSettings settings;
+                settings.seed = 1;
+                ads->UseSdk(std::make_unique<SimulatedMobileAdsSdk>(settings));
+                ads->Initialize(path, nullptr);
+            }
+        };
+        SceneLoader::LoadScene(world, "Bootstrap");
+        ready = Run("into-battle", INTO_BATTLE);
+    }
+    ~Game() {
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    }
+
+    static std::string MakeDataFolder() {
+        char folder[] = "/tmp/halvane-bench-battle-XXXXXX";
+        const char* made = mkdtemp(folder);
+        std::string path = made != nullptr ? made : "/tmp";
+        setenv("XDG_DATA_HOME", path.c_str(), 1);
+        // The texts are the English ones, whatever the machine's language.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        return path;
+    }
+
+    static inline Game* instance = nullptr;
+    std::string dataFolder;
+    engine::World world;
+    std::unique_ptr<engine::FrontEnd> front;
+    bool ready = false;
+};
+
+void TimeFrames(benchmark::State& state, const std::string& shot) {
+    Game& game = Game::Get();
+    if (!game.ok()) {
+        state.SkipWithError("the game did not reach a battle (see above)");
+        return;
+    }
+    engine::FrontEnd& frontEnd = game.frontEnd();
+    for (auto _ : state)
+        frontEnd.Frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = frontEnd.renderer()->DrawCallsLastFrame();
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    if (!screenshotFolder.empty())
+        frontEnd.Screenshot((std::filesystem::path(screenshotFolder) / shot).string());
+}
+
+// The player's turn, nobody moving: the screen as it waits for a swipe.
+void BM_BattlePlayerTurnIdle(benchmark::State& state) {
+    TimeFrames(state, "battle_player_turn.png");
+}
+
+// The bot plays from here on: swaps, falling dots, attacks, hit effects and damage numbers.
+void BM_BattleAutoplay(benchmark::State& state) {
+    Game& game = Game::Get();
+    if (game.ok() && !game.Run("autoplay", "game match autoplay on\n")) {
+        state.SkipWithError("autoplay could not start");
+        return;
+    }
+    TimeFrames(state, "battle_autoplay.png");
+}
+
+// Ten seconds of game time at 60 frames a second, the same frames on every run.
+BENCHMARK(BM_BattlePlayerTurnIdle)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_BattleAutoplay)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    const std::string flag = "--screenshot-dir=";
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind(flag, 0) == 0)
+            screenshotFolder = arg.substr(flag.size());
+        else
+            rest.push_back(argv[i]);
+    }
+    int count = int(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Game::Close();
+    return 0;
+}
