@@ -86,7 +86,13 @@ void Renderer::FillRect(const Rect& rect, Color color, float rotationDegrees) {
     if (rotationDegrees == 0) {
         SDL_FRect r = ToTarget(rect);
         SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+        // An opaque colour blended comes out as the colour itself; copied, it is a plain fill
+        // instead of the software renderer's per-pixel blend (a full-screen panel: 8 ms to 0.5).
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(sdl, &r);
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         return;
     }
     float a = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
