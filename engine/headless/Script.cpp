@@ -122,6 +122,15 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest, float d
             return "missing the game's command (game backend stop)";
         command.text = std::string(first) + (Trim(rest).empty() ? "" : " " + std::string(Trim(rest)));
         return {};
+    case Kind::TapWhileShown: {
+        auto most = Whole(NextWord(rest));
+        if (first.empty() || !most || *most < 1 || !Trim(rest).empty())
+            return "tap-while-shown takes the widget's path and the most taps, 1 or more "
+                   "(tap-while-shown btnSkipParagraph 20)";
+        command.target = first;
+        command.count = *most;
+        return {};
+    }
     case Kind::Swipe: {
         auto row = Whole(first);
         auto column = Whole(NextWord(rest));
@@ -143,6 +152,7 @@ std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
                                                                   {"wait-for", Kind::WaitFor},
                                                                   {"wait-state", Kind::WaitState},
                                                                   {"tap", Kind::Tap},
+                                                                  {"tap-while-shown", Kind::TapWhileShown},
                                                                   {"swipe", Kind::Swipe},
                                                                   {"key", Kind::Key},
                                                                   {"expect-state", Kind::ExpectState},

@@ -22,7 +22,8 @@ struct ScriptCommand {
         ExpectText,
         Screenshot,
         Type,
-        Game
+        Game,
+        TapWhileShown
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -33,6 +34,7 @@ struct ScriptCommand {
     int row = 0;        // swipe
     int column = 0;
     SwipeDirection direction = SwipeDirection::Up;
+    int count = 0; // tap-while-shown's most taps
 };
 
 struct Script {

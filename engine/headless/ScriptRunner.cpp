@@ -83,6 +83,7 @@ bool ScriptRunner::Step(FrontEnd& frontEnd) {
             startFrameTime = Time::unscaledTime();
             startWall = std::chrono::steady_clock::now();
             phase = 0;
+            taps = 0;
             Log(script.name + ":" + std::to_string(command.line) + ": " + command.source);
         }
         Progress progress = Execute(command, frontEnd);
@@ -119,6 +120,54 @@ ScriptRunner::Progress ScriptRunner::Swipe(const ScriptCommand& command, FrontEn
     }
     ++phase;
     return Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::Press(const ScriptCommand& command, FrontEnd& frontEnd) {
+    Object* found = nullptr;
+    std::string problem = TapProblem(frontEnd, command.target, found);
+    if (!problem.empty()) {
+        Fail(command, problem);
+        return Progress::Done;
+    }
+    Object& target = *found;
+    Canvas::Layout(frontEnd.world().root());
+    Rect r = Canvas::WorldRect(target);
+    tapAt = {r.x, r.y};
+    // Like a finger: the press goes to whatever is on top there, and the script says so.
+    Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), tapAt);
+    if (!taker || taker->object() != &target) {
+        std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
+        LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
+                   target.Path() + " goes to " + other + ", which lies over it");
+    }
+    frontEnd.InjectPointerDown(tapAt);
+    phase = 1;
+    return Progress::NeedsFrame;
+}
+
+// Press, release, one more frame, look again: the frame after the release lets what the tap
+// started (a state change, a routine's first step) settle before the widget is looked for.
+ScriptRunner::Progress ScriptRunner::TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd) {
+    if (phase == 1) {
+        frontEnd.InjectPointerUp(tapAt);
+        ++taps;
+        phase = 2;
+        return Progress::NeedsFrame;
+    }
+    if (phase == 2) {
+        phase = 0;
+        return Progress::NeedsFrame;
+    }
+    // Shown means one active object answers to the path; a path that names several is a mistake
+    // of the script, as it is for tap.
+    if (frontEnd.world().FindAllByPathOrTail(command.target).empty())
+        return Progress::Done;
+    if (taps >= command.count) {
+        LogWarning(script.name + ":" + std::to_string(command.line) + ": " + command.target +
+                   " is still shown after " + std::to_string(taps) + " taps");
+        return Progress::Done;
+    }
+    return Press(command, frontEnd);
 }
 
 int ScriptRunner::exitCode() const {
@@ -235,26 +284,11 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
             frontEnd.InjectPointerUp(tapAt);
             return Progress::DoneAfterFrame;
         }
-        Object* target = nullptr;
-        std::string problem = TapProblem(frontEnd, command.target, target);
-        if (!problem.empty()) {
-            Fail(command, problem);
-            return Progress::Done;
-        }
-        Canvas::Layout(frontEnd.world().root());
-        Rect r = Canvas::WorldRect(*target);
-        tapAt = {r.x, r.y};
-        // Like a finger: the press goes to whatever is on top there, and the script says so.
-        Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), tapAt);
-        if (!taker || taker->object() != target) {
-            std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
-            LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
-                       target->Path() + " goes to " + other + ", which lies over it");
-        }
-        frontEnd.InjectPointerDown(tapAt);
-        phase = 1;
-        return Progress::NeedsFrame;
+        return Press(command, frontEnd);
     }
+
+    case Kind::TapWhileShown:
+        return TapWhileShown(command, frontEnd);
 
     case Kind::Swipe: {
         if (hooks.swipeGesture)

@@ -50,6 +50,8 @@ struct ScriptOptions {
 //   wait-state STATE [TIMEOUT] until the current state is STATE
 //   tap PATH                  press and release at the centre of an active, enabled, interactable
 //                             button, like a finger (whatever lies on top there takes the press)
+//   tap-while-shown PATH MAX  taps PATH as tap does while it is shown, up to MAX times, two frames
+//                             after each tap; goes on when it is hidden (or never was) or after MAX
 //   swipe ROW COL DIR         the board's swipe from that dot, DIR up/down/left/right (played as
 //                             a finger when the game gives swipeGesture)
 //   key escape                the back key
@@ -92,6 +94,10 @@ private:
     enum class Progress { Done, NeedsFrame, DoneAfterFrame };
     Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress Swipe(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd);
+    // The press of a tap at the centre of the command's button (phase 1: its release follows a
+    // frame later at tapAt), or the failure when the button does not take taps.
+    Progress Press(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitUntil(const ScriptCommand& command, bool satisfied, const std::string& seen);
     bool TimedOut(float limit) const;
     void Fail(const ScriptCommand& command, const std::string& what);
@@ -110,6 +116,7 @@ private:
     double startFrameTime = 0;
     std::chrono::steady_clock::time_point startWall;
     int phase = 0;
+    int taps = 0;
     Vec2 tapAt;
     SwipeGesture gesture;
 };

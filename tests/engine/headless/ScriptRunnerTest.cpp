@@ -273,6 +273,52 @@ TEST_F(ScriptRunnerTest, ASwipeGestureIsPlayedAsAFingerFromTheDotToItsNeighbour)
     EXPECT_TRUE(swipes.empty()); // the plain hook is not used when the gesture is given
 }
 
+// btnPlus hides itself after `hideAfter` clicks, as a tutorial's skip button goes with its last page.
+struct TapWhileShownCase {
+    const char* name;
+    const char* source;
+    int hideAfter; // 0: btnPlus never hides
+    int countAfter;
+    const char* error; // a part of it; empty when the script passes
+};
+
+class ScriptRunnerTapWhileShown : public ScriptRunnerTest,
+                                  public ::testing::WithParamInterface<TapWhileShownCase> {};
+
+TEST_P(ScriptRunnerTapWhileShown, TapsUntilTheWidgetGoesOrTheMostTapsAreSpent) {
+    const TapWhileShownCase& c = GetParam();
+    if (c.hideAfter > 0) {
+        plus->onClick.AddListener([this, c] {
+            if (screen->count >= c.hideAfter)
+                plus->object()->SetActive(false);
+        });
+    }
+    engine::ScriptRunner script = Run(c.source);
+    if (*c.error == 0)
+        EXPECT_FALSE(script.failed()) << script.error();
+    else
+        EXPECT_NE(script.error().find(c.error), std::string::npos) << script.error();
+    EXPECT_EQ(screen->count, c.countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptRunnerTapWhileShown,
+    ::testing::Values(
+        TapWhileShownCase{"HiddenAfterThree", "tap-while-shown btnPlus 20\nexpect-text lblCount 3\n", 3, 3,
+                          ""},
+        TapWhileShownCase{"HiddenAfterTheFirst", "tap-while-shown btnPlus 20\n", 1, 1, ""},
+        TapWhileShownCase{"MostTapsSpentGoesOn", "tap-while-shown btnPlus 4\nexpect-text lblCount 4\n", 0, 4,
+                          ""},
+        TapWhileShownCase{"NeverShownGoesOn", "tap-while-shown btnNone 20\nexpect-state Home\n", 0, 0, ""},
+        TapWhileShownCase{"ShownButNotTakingTaps", "tap-while-shown btnGrey 3\n", 0, 0,
+                          ":1: tap-while-shown btnGrey 3: UIHomePanel/btnGrey is not interactable"},
+        TapWhileShownCase{"AmbiguousPath", "tap-while-shown lblRow 3\n", 0, 0,
+                          "\"lblRow\" names 2 active objects"},
+        TapWhileShownCase{"NoMost", "tap-while-shown btnPlus\n", 0, 0,
+                          ":1: tap-while-shown takes the widget's"},
+        TapWhileShownCase{"ZeroMost", "tap-while-shown btnPlus 0\n", 0, 0, "1 or more"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScriptRunnerTest, AnUnreadableFileFailsAtOnce) {
     engine::ScriptRunner script = engine::ScriptRunner::FromFile("/nonexistent/x.script", hooks);
     EXPECT_TRUE(script.failed());
