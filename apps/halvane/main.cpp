@@ -9,6 +9,7 @@
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Application.h"
 #include "game/ads/AdCardPresenter.h"
+#include "game/ads/AdsScriptCommand.h"
 #include "game/ads/GoogleMobileAd.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
 #include "game/battle/match/BoardSwipeGesture.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +36,7 @@ struct CommandLine {
     bool seedGiven = false;
     std::string serverUrl;
     std::string screenshotFolder;
+    std::optional<float> adsFillRate;
 };
 
 engine::ScriptHooks GameScriptHooks() {
@@ -46,6 +49,7 @@ engine::ScriptHooks GameScriptHooks() {
         return std::string("no board takes swipes on this screen");
     };
     hooks.swipeGesture = BoardSwipeGesture;
+    hooks.gameWait = [](const std::string& command) { return RunAdsScriptCommand(command); };
     hooks.gameCommand = [](const std::string& command) {
         if (auto answer = RunMatchScriptCommand(command)) {
             return *answer;
@@ -70,6 +74,10 @@ int main(int argc, char** argv) {
         "Backend base URL (for example https://halvane.example.org); default: the embedded backend");
     app.add_option("--screenshot-dir", options.screenshotFolder,
                    "Folder for screenshots (F12 in the window, and relative script screenshot paths)");
+    app.add_option("--ads-fill-rate", options.adsFillRate,
+                   "Chance, 0 to 1, that the simulated ads network fills a load (default: its usual "
+                   "rate; 1 for scripts that must always get their ad)")
+        ->check(CLI::Range(0.0f, 1.0f));
     CLI11_PARSE(app, argc, argv);
 
     if (seedOption->count() > 0) {
@@ -91,11 +99,12 @@ int main(int argc, char** argv) {
 
     // The simulated ads network fills by its own seeded draws: the same seed, the same fills.
     // In the window the ad is drawn as a card the player closes; headless, it closes by itself.
-    GameSpecificBootstrap::s_StartAds = [&world, headless = options.headless,
+    GameSpecificBootstrap::s_StartAds = [&world, headless = options.headless, fillRate = options.adsFillRate,
                                          seed = GameLaunchOptions::Current().seed](std::string_view path) {
         if (GoogleMobileAd* ads = GoogleMobileAd::Instance()) {
             engine::AdsSettings settings;
             settings.seed = seed.value_or(settings.seed);
+            settings.fillRate = fillRate.value_or(settings.fillRate);
             auto sdk = std::make_unique<SimulatedMobileAdsSdk>(settings);
             if (!headless) {
                 AdCardPresenter::Create(world, sdk->sdk());

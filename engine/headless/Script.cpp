@@ -95,6 +95,7 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest, float d
     }
     case Kind::Tap:
     case Kind::ExpectState:
+    case Kind::ExpectHidden:
     case Kind::Screenshot:
         if (first.empty())
             return "missing its argument";
@@ -157,6 +158,7 @@ std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
                                                                   {"key", Kind::Key},
                                                                   {"expect-state", Kind::ExpectState},
                                                                   {"expect-text", Kind::ExpectText},
+                                                                  {"expect-hidden", Kind::ExpectHidden},
                                                                   {"screenshot", Kind::Screenshot},
                                                                   {"type", Kind::Type},
                                                                   {"game", Kind::Game}};

@@ -20,6 +20,7 @@ struct ScriptCommand {
         Key,
         ExpectState,
         ExpectText,
+        ExpectHidden,
         Screenshot,
         Type,
         Game,

@@ -199,10 +199,15 @@ bool ScriptRunner::TimedOut(float limit) const {
 
 ScriptRunner::Progress ScriptRunner::WaitUntil(const ScriptCommand& command, bool satisfied,
                                                const std::string& seen) {
+    return WaitUntil(command, command.seconds, satisfied, seen);
+}
+
+ScriptRunner::Progress ScriptRunner::WaitUntil(const ScriptCommand& command, float limit, bool satisfied,
+                                               const std::string& seen) {
     if (satisfied)
         return Progress::Done;
-    if (TimedOut(command.seconds)) {
-        Fail(command, "still not so after " + std::to_string(command.seconds) + " s: " + seen);
+    if (TimedOut(limit)) {
+        Fail(command, "still not so after " + std::to_string(limit) + " s: " + seen);
         return Progress::Done;
     }
     return Progress::NeedsFrame;
@@ -328,9 +333,24 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
             Fail(command, "this program takes no game commands");
             return Progress::Done;
         }
+        if (std::optional<GameWait> wait = hooks.gameWait ? hooks.gameWait(command.text) : std::nullopt) {
+            if (!wait->error.empty()) {
+                Fail(command, wait->error);
+                return Progress::Done;
+            }
+            return WaitUntil(command, wait->timeoutSeconds, wait->satisfied, wait->seen);
+        }
         std::string problem = hooks.gameCommand(command.text);
         if (!problem.empty())
             Fail(command, problem);
+        return Progress::Done;
+    }
+
+    case Kind::ExpectHidden: {
+        std::vector<Object*> shown = frontEnd.world().FindAllByPathOrTail(command.target);
+        if (!shown.empty())
+            Fail(command, "expected no active object " + Quote(command.target) + ", " + shown[0]->Path() +
+                              " is active");
         return Progress::Done;
     }
 

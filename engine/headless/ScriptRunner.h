@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,17 @@ struct SwipeGesture {
     std::string error;
 };
 
+// What a game command that holds the script sees now (see ScriptHooks::gameWait).
+struct GameWait {
+    // The command is malformed or names nothing the game has: the line fails at once with it.
+    std::string error;
+    bool satisfied = false;
+    // How long the line may wait (of frames and of the wall clock, as wait-for), and what the game
+    // sees meanwhile, for the failure message.
+    float timeoutSeconds = 0;
+    std::string seen;
+};
+
 // What only the game knows, handed to the runner by the game's main().
 struct ScriptHooks {
     // The current state's name ("Home"), for expect-state and wait-state.
@@ -30,6 +42,10 @@ struct ScriptHooks {
     // Runs a command of the game's own ("backend stop"); answers empty when done, otherwise what
     // went wrong.
     std::function<std::string(const std::string& command)> gameCommand;
+    // Asked before gameCommand: a game command that holds the script until the game says so
+    // ("ads wait-ready gainExtraLife 60") answers what it sees, again every frame until it is
+    // satisfied or its time runs out; any other command answers nothing.
+    std::function<std::optional<GameWait>(const std::string& command)> gameWait;
     // Preferred over `swipe` when given: where the dot at (row, column) is and where the finger
     // goes; the runner then plays the finger itself (press, a few moves, release, one per frame),
     // so the board's own pointer handling runs.
@@ -56,12 +72,14 @@ struct ScriptOptions {
 //                             a finger when the game gives swipeGesture)
 //   key escape                the back key
 //   expect-state STATE        the current state is STATE
+//   expect-hidden PATH        PATH names no active object (a closed panel, a used button)
 //   expect-text PATH TEXT     the label shows TEXT (rest of the line, without rich-text tags;
 //                             \n is a line break; trailing blanks are not compared)
 //   screenshot FILE           the canvas as a PNG
 //   type PATH TEXT            types TEXT (rest of the line, \n and \\ escapes) at the end of the
 //                             active, interactable text input PATH, as a keyboard would
-//   game WORDS...             a command of the game's own (the game's hooks say which)
+//   game WORDS...             a command of the game's own (the game's hooks say which); one the
+//                             gameWait hook takes waits like wait-for
 //
 // PATH is a full path from the root or a unique tail among active objects ("btnLoginAsGuest",
 // "UILoginPanel/btnLoginAsGuest"). Waits give up after TIMEOUT seconds both of frames and of
@@ -99,6 +117,7 @@ private:
     // frame later at tapAt), or the failure when the button does not take taps.
     Progress Press(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitUntil(const ScriptCommand& command, bool satisfied, const std::string& seen);
+    Progress WaitUntil(const ScriptCommand& command, float limit, bool satisfied, const std::string& seen);
     bool TimedOut(float limit) const;
     void Fail(const ScriptCommand& command, const std::string& what);
     // The object PATH names among active ones; empty `why` when found.
