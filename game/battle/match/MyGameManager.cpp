@@ -74,6 +74,10 @@ void GameManager::MyGameManager::Init() {
     bonusClaimInFlight = false;
     winReportInFlight = false;
     winReported = false;
+    // Nobody's turn until the splash's start button. The status from before (the match record's
+    // first value, or a give-up in the player's turn) would let the back key pause a match that
+    // has not started, and the pause would take the splash's place with nothing left to start.
+    SetGameStatus(GameStatus::Paused);
     endlessEnemies.clear();
     if (gameType == GameType::Endless) {
         endlessEnemies = _sessionDataManager->GetEndlessEnemies();

@@ -132,6 +132,20 @@ TEST_F(MatchTest, APauseInThePlayersTurnResumesToThePlayersTurn) {
     EXPECT_TRUE(match->TryMove(*bot.BestMove(Board())));
 }
 
+// A match left in the player's turn (a give-up) and the next one's splash: nobody plays, so the
+// back key pauses nothing, until the start button.
+TEST_F(MatchTest, TheSplashBeforeTheStartIsNobodysTurn) {
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    match->Dispose();
+    ASSERT_EQ(session.GetGameStatus(), Status::PlayerTurn);
+    match->Init();
+    EXPECT_EQ(session.GetGameStatus(), Status::Paused);
+    EXPECT_FALSE(match->CanStartMove());
+    match->StartGameFromBattleVsSplash();
+    EXPECT_TRUE(WaitForPlayerTurn());
+}
+
 TEST_F(MatchTest, ABoardWithoutMovesIsRebuiltBeforeThePlayersTurn) {
     Prepare(CustomEnums::GameType::Story);
     ASSERT_TRUE(WaitForPlayerTurn());
