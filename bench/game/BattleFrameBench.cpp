@@ -24,6 +24,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,17 +134,35 @@ private:
     bool ready = false;
 };
 
-void TimeFrames(benchmark::State& state, const std::string& shot) {
+void TimeFrames(benchmark::State& state, const std::string& shot, bool redrawAll = false) {
     Game& game = Game::Get();
     if (!game.ok()) {
         state.SkipWithError("the game did not reach a battle (see above)");
         return;
     }
     engine::FrontEnd& frontEnd = game.frontEnd();
-    for (auto _ : state)
+    engine::Renderer& renderer = *frontEnd.renderer();
+    double redrawn = 0, damagedPixels = 0, worst = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (redrawAll)
+            renderer.Invalidate();
         frontEnd.Frame();
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = frontEnd.renderer()->DrawCallsLastFrame();
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        redrawn += renderer.RedrawnLastFrame();
+        for (const SDL_Rect& r : renderer.DamageLastFrame())
+            damagedPixels += double(r.w) * r.h;
+    }
+    const double frames = double(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = renderer.DrawCallsLastFrame();
+    state.counters["worst_frame_ms"] = worst;
+    // What the renderer drew again per frame: commands carried out, and the share of the canvas.
+    state.counters["redrawn"] = redrawn / frames;
+    state.counters["redrawn_canvas_pct"] =
+        100 * damagedPixels / frames / (engine::CANVAS_WIDTH * engine::CANVAS_HEIGHT);
     state.counters["peak_rss_MiB"] = PeakRssMiB();
     if (!screenshotFolder.empty())
         frontEnd.Screenshot((std::filesystem::path(screenshotFolder) / shot).string());
@@ -153,19 +173,34 @@ void BM_BattlePlayerTurnIdle(benchmark::State& state) {
     TimeFrames(state, "battle_player_turn.png");
 }
 
-// The bot plays from here on: swaps, falling dots, attacks, hit effects and damage numbers.
-void BM_BattleAutoplay(benchmark::State& state) {
+// The bot plays from the first case that needs it on: swaps, falling dots, attacks, hit effects
+// and damage numbers.
+bool StartAutoplay(benchmark::State& state) {
+    static bool started = false;
     Game& game = Game::Get();
-    if (game.ok() && !game.Run("autoplay", "game match autoplay on\n")) {
+    if (game.ok() && !started && !game.Run("autoplay", "game match autoplay on\n")) {
         state.SkipWithError("autoplay could not start");
-        return;
+        return false;
     }
-    TimeFrames(state, "battle_autoplay.png");
+    started = true;
+    return true;
 }
 
-// Ten seconds of game time at 60 frames a second, the same frames on every run.
+void BM_BattleAutoplay(benchmark::State& state) {
+    if (StartAutoplay(state))
+        TimeFrames(state, "battle_autoplay.png");
+}
+
+// The same with every pixel drawn again each frame, as when a screen opens or everything moves.
+void BM_BattleAutoplayFullRedraw(benchmark::State& state) {
+    if (StartAutoplay(state))
+        TimeFrames(state, "battle_autoplay_full.png", true);
+}
+
+// Seconds of game time at 60 frames a second (5, 10 and 5), the same frames on every run.
 BENCHMARK(BM_BattlePlayerTurnIdle)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BattleAutoplay)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_BattleAutoplayFullRedraw)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 

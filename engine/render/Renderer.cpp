@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameDamage.h"
 
 #include <SDL_image.h>
 
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
+
+constexpr SDL_Rect TARGET{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
 
 SDL_FRect ToTarget(const Rect& r) {
     Vec2 topLeft = CanvasToTargetPixels({r.Left(), r.Top()});
@@ -56,18 +59,40 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Texture* canvasTarget)
 Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(Color clear) {
-    if (canvasTarget)
-        SDL_SetRenderTarget(sdl, canvasTarget);
     clips.clear();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(sdl);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+    commands.clear();
+    clearColor = clear;
+    inFrame = true;
     drawCalls = 0;
 }
 
 void Renderer::EndFrame() {
+    if (canvasTarget)
+        SDL_SetRenderTarget(sdl, canvasTarget);
+    if (textures.Generation() != drawnTextureGeneration || !(clearColor == drawnClear))
+        redrawAll = true;
+    damageLastFrame = redrawAll ? std::vector<SDL_Rect>{TARGET} : FrameDamage(drawn, commands, TARGET);
+    redrawnLastFrame = 0;
+    for (const SDL_Rect& area : damageLastFrame) {
+        // The frame's clear colour, then everything that reaches the area, in order.
+        SDL_RenderSetClipRect(sdl, &area);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderFillRect(sdl, &area);
+        for (const DrawCommand& command : commands) {
+            if (SDL_HasIntersection(&command.bounds, &area) && command.Execute(sdl, area))
+                ++redrawnLastFrame;
+        }
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    drawn.swap(commands);
+    commands.clear();
+    drawnClear = clearColor;
+    drawnTextureGeneration = textures.Generation();
+    redrawAll = false;
+    inFrame = false;
     ++frame;
     drawCallsLastFrame = drawCalls;
     // Texts not drawn for a while (a closed screen, a changed counter) give their texture back.
@@ -83,27 +108,46 @@ void Renderer::FillRect(const Rect& rect, Color color, float rotationDegrees) {
     if (rect.Empty() || color.a == 0)
         return;
     ++drawCalls;
+    DrawCommand command;
+    command.color = color;
     if (rotationDegrees == 0) {
-        SDL_FRect r = ToTarget(rect);
-        SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+        command.dst = ToTarget(rect);
         // An opaque colour blended comes out as the colour itself; copied, it is a plain fill
         // instead of the software renderer's per-pixel blend (a full-screen panel: 8 ms to 0.5).
         if (color.a == 255)
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(sdl, &r);
-        if (color.a == 255)
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            command.blend = SDL_BLENDMODE_NONE;
+        command.bounds = DrawCommand::Bounds(command.dst);
+        Record(command);
         return;
     }
     float a = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(a), s = std::sin(a);
     Vec2 centre{rect.x, rect.y};
-    SDL_Vertex v[4] = {Vertex(Rotated({rect.Left(), rect.Top()}, centre, c, s), color),
-                       Vertex(Rotated({rect.Right(), rect.Top()}, centre, c, s), color),
-                       Vertex(Rotated({rect.Right(), rect.Bottom()}, centre, c, s), color),
-                       Vertex(Rotated({rect.Left(), rect.Bottom()}, centre, c, s), color)};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, nullptr, v, 4, indices, 6);
+    command.kind = DrawCommand::Kind::Quad;
+    command.quad = {Vertex(Rotated({rect.Left(), rect.Top()}, centre, c, s), color),
+                    Vertex(Rotated({rect.Right(), rect.Top()}, centre, c, s), color),
+                    Vertex(Rotated({rect.Right(), rect.Bottom()}, centre, c, s), color),
+                    Vertex(Rotated({rect.Left(), rect.Bottom()}, centre, c, s), color)};
+    SDL_FRect box = ToTarget(rect);
+    command.bounds = DrawCommand::Bounds(box, rotationDegrees);
+    Record(command);
+}
+
+void Renderer::Record(DrawCommand command) {
+    command.clipped = clipped;
+    command.clip = clip;
+    if (clipped && !SDL_IntersectRect(&command.bounds, &clip, &command.bounds))
+        return; // clipped away: it draws nothing
+    if (inFrame) {
+        commands.push_back(command);
+        return;
+    }
+    // Drawn outside a frame: at once, and the next frame cannot trust what the target shows.
+    if (canvasTarget)
+        SDL_SetRenderTarget(sdl, canvasTarget);
+    command.Execute(sdl, TARGET);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    redrawAll = true;
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
@@ -203,12 +247,16 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, f
             }
         }
     }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    if (rotationDegrees == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(sdl, texture, &src, &dst);
-    else
-        SDL_RenderCopyExF(sdl, texture, &src, &dst, -rotationDegrees, nullptr, SDL_RendererFlip(flip));
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Copy;
+    command.color = tint;
+    command.texture = texture;
+    command.src = src;
+    command.dst = dst;
+    command.angle = -rotationDegrees;
+    command.flip = flip;
+    command.bounds = DrawCommand::Bounds(dst, command.angle);
+    Record(command);
 }
 
 Renderer::CachedText* Renderer::FindText(const std::string& richText, const TextStyle& style) {
@@ -279,18 +327,17 @@ bool Renderer::IsClippedAway(const Rect& rect) const {
     return !clips.empty() && clips.back().Intersect(rect).Empty();
 }
 
+// The clip in force is recorded with each command and set when the command is carried out.
 void Renderer::ApplyClip() {
-    if (clips.empty()) {
-        SDL_RenderSetClipRect(sdl, nullptr);
+    clipped = !clips.empty();
+    if (!clipped)
         return;
-    }
     const Rect& c = clips.back();
     Vec2 topLeft = CanvasToTargetPixels({c.Left(), c.Top()});
-    SDL_Rect r{int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(c.width)),
-               int(std::lround(c.height))};
-    if (r.w <= 0 || r.h <= 0)
-        r = {-1, -1, 1, 1}; // an empty clip must hide everything, not switch clipping off
-    SDL_RenderSetClipRect(sdl, &r);
+    clip = {int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(c.width)),
+            int(std::lround(c.height))};
+    if (clip.w <= 0 || clip.h <= 0)
+        clip = {-1, -1, 0, 0}; // an empty clip hides everything
 }
 
 SurfacePtr Renderer::ReadPixels() {
@@ -306,7 +353,6 @@ SurfacePtr Renderer::ReadPixels() {
             LogWarning(std::string("the canvas could not be read back: ") + SDL_GetError());
             surface.reset();
         }
-        ApplyClip();
     }
     if (canvasTarget)
         SDL_SetRenderTarget(sdl, previous);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawCommand.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +19,12 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // Draws in canvas units (1080 x 1920, origin at the centre, y up) onto an SDL renderer whose
 // target is the canvas: a 1080 x 1920 texture for the window, or the surface of a software
 // renderer for the headless front end. Both front ends draw through this one class.
+//
+// A frame's drawing is kept as a list of commands and carried out at EndFrame, and only where it
+// differs from the frame before (engine/render/FrameDamage.h): the target keeps its pixels
+// between frames, so a screen that stands still costs no drawing at all and a moving piece only
+// the pixels around it. Pictures must therefore keep their pixels while they are drawn (every
+// texture of the caches does); after anything else changed the target or a texture, Invalidate().
 class Renderer {
 public:
     // `canvasTarget` is the render-target texture, or null when the renderer draws straight onto
@@ -28,7 +35,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void BeginFrame(Color clear);
+    // Draws what changed since the previous frame.
     void EndFrame();
+    // The next frame draws everything: the target lost its pixels (a reset device) or a drawn
+    // texture changed its own.
+    void Invalidate() { redrawAll = true; }
 
     void FillRect(const Rect& rect, Color color, float rotationDegrees = 0);
     void FillRoundedRect(const Rect& rect, float radius, Color color);
@@ -58,6 +69,10 @@ public:
     TextureCache& Textures() { return textures; }
     SDL_Renderer* Sdl() { return sdl; }
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
+    // The commands carried out by the last EndFrame (one per command and damaged rectangle it
+    // touches), and the rectangles of the target it drew again (target pixels, y down).
+    int RedrawnLastFrame() const { return redrawnLastFrame; }
+    const std::vector<SDL_Rect>& DamageLastFrame() const { return damageLastFrame; }
     std::size_t CachedTextCount() const { return texts.size(); }
 
 private:
@@ -73,6 +88,7 @@ private:
     CachedText* FindText(const std::string& richText, const TextStyle& style);
     SDL_Texture* RoundedMask(int w, int h, int r, Color color);
     void ApplyClip();
+    void Record(DrawCommand command);
 
     SDL_Renderer* sdl;
     SDL_Texture* canvasTarget;
@@ -82,6 +98,17 @@ private:
     std::map<std::string, CachedText> texts;
     std::map<std::tuple<int, int, int, std::uint32_t>, CachedTexture> masks;
     std::vector<Rect> clips;
+    bool clipped = false;
+    SDL_Rect clip{};
+    std::vector<DrawCommand> commands; // this frame's, until EndFrame
+    std::vector<DrawCommand> drawn;    // what the target shows
+    Color clearColor = Color::Black();
+    Color drawnClear = Color::Black();
+    bool inFrame = false;
+    bool redrawAll = true;
+    std::size_t drawnTextureGeneration = 0;
+    std::vector<SDL_Rect> damageLastFrame;
+    int redrawnLastFrame = 0;
     std::uint64_t frame = 0;
     int drawCalls = 0;
     int drawCallsLastFrame = 0;

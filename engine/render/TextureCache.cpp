@@ -35,6 +35,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
 }
 
 void TextureCache::Clear() {
+    ++generation;
     resized.clear();
     pixels.clear();
     textures.clear();

@@ -27,6 +27,9 @@ public:
     SDL_Texture* Get(const Sprite& sprite);
     std::size_t Count() const { return textures.size(); }
     void Clear();
+    // Counts the Clear() calls: textures handed out before one may be gone, and their addresses
+    // taken by other pictures.
+    std::size_t Generation() const { return generation; }
 
     // The part `source` of a picture from Get, resized to w x h; null when no copy is kept (the
     // renderer then lets SDL scale).
@@ -44,6 +47,7 @@ private:
 
     SDL_Renderer* renderer;
     bool keepPixels = false;
+    std::size_t generation = 0;
     std::map<std::tuple<std::string, int, int>, TexturePtr> textures;
     std::map<SDL_Texture*, SurfacePtr> pixels;
     std::map<ResizeKey, ResizedCopy> resized;

@@ -1,0 +1,186 @@
+// The renderer draws a frame again only where it differs from the one before. Whatever changes
+// between two frames, the canvas must then show exactly what a canvas drawing the second frame
+// from nothing shows: a change the damage misses leaves stale pixels behind.
+#include "UiScene.h"
+
+#include "engine/render/SoftwareCanvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+
+// A round picture that comes out at whatever size it is asked for.
+const std::string& DiscPicture() {
+    static const std::string path = [] {
+        std::string file =
+            (std::filesystem::temp_directory_path() / ("halvane_redraw_" + std::to_string(getpid()) + ".svg"))
+                .string();
+        std::ofstream(file)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+            << R"(<circle cx="5" cy="5" r="4.5" fill="#e04a3a"/><circle cx="4" cy="4" r="1.5" )"
+            << R"(fill="#ffffff"/></svg>)";
+        return file;
+    }();
+    return path;
+}
+
+// The screen of a small game: a panel, rounded and translucent boxes, a picture, a label, a
+// turned badge and a masked list.
+struct Scene : uitest::UiScene {
+    Object* panel = nullptr;
+    engine::Image* box = nullptr;
+    engine::Image* glass = nullptr;
+    engine::Image* picture = nullptr;
+    engine::Label* label = nullptr;
+    Object* badge = nullptr;
+    Object* listItem = nullptr;
+
+    Scene() {
+        panel = Panel("Panel");
+        panel->GetComponent<engine::Image>()->color = Color::Rgb(0x2C3163);
+        box = Add("Box", {-200, 400}, {300, 200}, Color::Rgb(0x4CBF4F));
+        box->cornerRadius = 40;
+        glass = Add("Glass", {-100, 350}, {300, 200}, Color::Rgb(0xFFFFFF, 0x50));
+        glass->cornerRadius = 24;
+        picture = Add("Picture", {250, 400}, {120, 120}, Color::White());
+        picture->sprite = {DiscPicture(), 120, 120};
+        Object* text = world.CreateObject("Label", panel);
+        engine::SetSize(text, {400, 80});
+        engine::SetPosition(text, {0, 0});
+        label = text->AddComponent<engine::Label>("Score 12", 48.0f);
+        badge = Add("Badge", {300, -300}, {160, 90}, Color::Rgb(0xFF9F1C))->object();
+        badge->SetLocalRotation(20);
+        Object* list = world.CreateObject("List", panel);
+        engine::SetSize(list, {400, 200});
+        engine::SetPosition(list, {-200, -500});
+        list->AddComponent<engine::RectMask>();
+        listItem = world.CreateObject("Item", list);
+        engine::SetSize(listItem, {380, 120});
+        engine::SetPosition(listItem, {0, 60});
+        listItem->AddComponent<engine::Image>(Color::Rgb(0x3F8CE0));
+    }
+    engine::Image* Add(const char* name, Vec2 at, Vec2 size, Color color) {
+        Object* o = world.CreateObject(name, panel);
+        engine::SetSize(o, size);
+        engine::SetPosition(o, at);
+        return o->AddComponent<engine::Image>(color);
+    }
+    void Draw(engine::SoftwareCanvas& canvas) { stage.Draw(*canvas.renderer2D()); }
+};
+
+bool SamePixels(engine::SoftwareCanvas& a, engine::SoftwareCanvas& b) {
+    engine::SurfacePtr pa = a.renderer2D()->ReadPixels(), pb = b.renderer2D()->ReadPixels();
+    if (!pa || !pb)
+        return false;
+    for (int y = 0; y < pa->h; ++y) {
+        if (std::memcmp(static_cast<const char*>(pa->pixels) + y * pa->pitch,
+                        static_cast<const char*>(pb->pixels) + y * pb->pitch, std::size_t(pa->w) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+struct Change {
+    const char* what;
+    std::function<void(Scene&)> apply;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.what;
+}
+
+class CanvasRedrawTest : public ::testing::TestWithParam<Change> {};
+
+TEST_P(CanvasRedrawTest, TheSecondFrameLooksAsIfDrawnFromNothing) {
+    Scene scene;
+    engine::SoftwareCanvas kept, fresh;
+    ASSERT_TRUE(kept.ok() && fresh.ok());
+    scene.Draw(kept);
+    GetParam().apply(scene);
+    scene.Draw(kept);
+    EXPECT_GT(kept.renderer2D()->RedrawnLastFrame(), 0) << "nothing was drawn again";
+    scene.Draw(fresh);
+    EXPECT_TRUE(SamePixels(kept, fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CanvasRedrawTest,
+    ::testing::Values(
+        Change{"LabelText", [](Scene& s) { s.label->SetText("Score 13"); }},
+        Change{"LabelColour", [](Scene& s) { s.label->color = Color::Rgb(0xFFD54A); }},
+        Change{"LabelShorter", [](Scene& s) { s.label->SetText("1"); }},
+        Change{"BoxMoves",
+               [](Scene& s) {
+                   engine::SetPosition(s.box->object(), {-190, 380});
+               }},
+        Change{"BoxHidden", [](Scene& s) { s.box->object()->SetActive(false); }},
+        Change{"BoxTurnsTranslucent", [](Scene& s) { s.box->color = Color::Rgb(0x4CBF4F, 0x80); }},
+        Change{"BoxCornersChange", [](Scene& s) { s.box->cornerRadius = 10; }},
+        Change{"GlassUnderTheBox", [](Scene& s) { s.glass->object()->SetSiblingIndex(0); }},
+        Change{"PictureGrows",
+               [](Scene& s) {
+                   engine::SetSize(s.picture->object(), {180, 180});
+                   s.picture->sprite = {DiscPicture(), 180, 180};
+               }},
+        Change{"PictureDrawnLarger",
+               [](Scene& s) {
+                   engine::SetSize(s.picture->object(), {150, 150});
+               }},
+        Change{"PictureTinted", [](Scene& s) { s.picture->color = Color::Rgb(0x80FF80, 0xC0); }},
+        Change{"BadgeTurns", [](Scene& s) { s.badge->SetLocalRotation(35); }},
+        Change{"ListScrollsUnderItsMask",
+               [](Scene& s) {
+                   engine::SetPosition(s.listItem, {0, 130});
+               }},
+        Change{"PanelColour",
+               [](Scene& s) { s.panel->GetComponent<engine::Image>()->color = Color::Black(); }},
+        Change{"NewObjectOnTop",
+               [](Scene& s) {
+                   s.Add("Toast", {0, 0}, {500, 120}, Color::Rgb(0x11132E, 0xC0));
+               }},
+        Change{"FigureMirrored",
+               [](Scene& s) {
+                   s.picture->object()->AddComponent<engine::SpriteRenderer>(
+                       engine::Sprite{DiscPicture(), 120, 120});
+                   s.picture->object()->SetLocalScale({-1, 1, 1});
+               }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
+
+TEST(CanvasRedrawTest, AFrameLikeTheOneBeforeDrawsNothingAndKeepsItsPixels) {
+    Scene scene;
+    engine::SoftwareCanvas kept, fresh;
+    ASSERT_TRUE(kept.ok() && fresh.ok());
+    scene.Draw(kept);
+    EXPECT_EQ(kept.renderer2D()->DamageLastFrame().size(), 1u) << "the first frame draws everything";
+    scene.Draw(kept);
+    EXPECT_EQ(kept.renderer2D()->RedrawnLastFrame(), 0);
+    EXPECT_TRUE(kept.renderer2D()->DamageLastFrame().empty());
+    EXPECT_GT(kept.renderer2D()->DrawCallsLastFrame(), 0);
+    scene.Draw(fresh);
+    EXPECT_TRUE(SamePixels(kept, fresh));
+}
+
+TEST(CanvasRedrawTest, InvalidateDrawsEverythingAgain) {
+    Scene scene;
+    engine::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ok());
+    scene.Draw(canvas);
+    canvas.renderer2D()->Invalidate();
+    scene.Draw(canvas);
+    EXPECT_GE(canvas.renderer2D()->RedrawnLastFrame(), canvas.renderer2D()->DrawCallsLastFrame());
+}
+
+} // namespace
