@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Application.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -20,6 +21,13 @@ int RefreshRate(SDL_Window* window) {
     return 60;
 }
 
+double FrameStatsSeconds(const FrontEndOptions& options) {
+    if (options.frameStatsSeconds > 0)
+        return options.frameStatsSeconds;
+    const char* env = std::getenv("HALVANE_FRAME_STATS");
+    return env ? std::atof(env) : 0;
+}
+
 std::string ScreenshotName() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -31,7 +39,8 @@ std::string ScreenshotName() {
 
 } // namespace
 
-SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options) : FrontEnd(world), settings(options) {
+SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
+    : FrontEnd(world), settings(options), stats(FrameStatsSeconds(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogWarning(std::string("the window cannot open: SDL video did not start (") + SDL_GetError() +
                    "); is a display available? Use the headless front end otherwise");
@@ -121,6 +130,7 @@ void SdlFrontEnd::HandleKey(int sdlKey) {
 void SdlFrontEnd::PollInput() {
     if (!ok())
         return;
+    stats.BeginWork();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
     box = Letterbox::Fit(ow, oh);
@@ -153,6 +163,12 @@ void SdlFrontEnd::PollInput() {
         case SDL_TEXTINPUT:
             Input::TextTyped(e.text.text);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The canvas texture lost its pixels: the next frame draws all of it, not just
+            // what changed.
+            canvasRenderer->Invalidate();
+            break;
         default:
             break;
         }
@@ -182,6 +198,8 @@ void SdlFrontEnd::Present() {
     SDL_Rect dst{box.x, box.y, box.width, box.height};
     SDL_RenderCopy(sdl.get(), canvasTexture.get(), nullptr, &dst);
     SDL_RenderPresent(sdl.get());
+    if (std::string line = stats.EndWork(); !line.empty())
+        Log(line);
     ApplyPacing();
     int vsync = Time::vSyncCount();
     if (vsync == 0)

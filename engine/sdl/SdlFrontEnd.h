@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/FrameStats.h"
 #include "engine/ui/FrontEnd.h"
 
 #include <memory>
@@ -16,7 +17,9 @@ namespace engine {
 // (the working folder when empty), logging its path. Frames follow Time::targetFrameRate() and
 // Time::vSyncCount() as the game sets them (or the options' values when given): with v-sync the
 // display paces the frames (a count of 2 also waits for every other blank's worth of time),
-// otherwise the front end sleeps out each frame's share of a second.
+// otherwise the front end sleeps out each frame's share of a second. With
+// options.frameStatsSeconds (or HALVANE_FRAME_STATS=SECONDS in the environment) it logs how fast
+// it runs (engine/sdl/FrameStats.h).
 class SdlFrontEnd : public FrontEnd {
 public:
     // Use CreateSdlFrontEnd, which answers null when there is no display.
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Renderer> canvasRenderer;
     Letterbox box;
     FramePacer pacer;
+    FrameStats stats;
     int appliedVSync = -1;
     bool cursorShown = true;
 };

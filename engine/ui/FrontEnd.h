@@ -26,6 +26,9 @@ struct FrontEndOptions {
     int vSyncCount = -1;
     // Where F12 screenshots go (engine/sdl); empty: the working folder.
     std::string screenshotFolder;
+    // Window (engine/sdl): logs the frame rate and each frame's work and CPU time every so many
+    // seconds; 0 or less: never, unless the environment's HALVANE_FRAME_STATS gives the seconds.
+    double frameStatsSeconds = 0;
     // Headless (engine/headless): the delta of Frame() without an argument, and whether every
     // frame is drawn (otherwise only screenshots draw, which keeps long scripted runs fast).
     float headlessDeltaSeconds = 1.0f / 60;

@@ -85,6 +85,24 @@ TEST_F(SdlFrontEndTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
     EXPECT_EQ(pngs, 1);
 }
 
+// The canvas is drawn again only where it changed, so a target that lost its pixels must be
+// drawn whole.
+TEST_F(SdlFrontEndTest, ALostRenderTargetIsDrawnWholeAgain) {
+    engine::Object* panel = world.CreateObject("Panel");
+    engine::SetSize(panel, {400, 400});
+    panel->AddComponent<engine::Image>(engine::Color::Rgb(0x3366CC));
+    frontEnd->Frame();
+    frontEnd->Frame();
+    EXPECT_EQ(frontEnd->renderer()->RedrawnLastFrame(), 0);
+    for (Uint32 type : {Uint32(SDL_RENDER_TARGETS_RESET), Uint32(SDL_RENDER_DEVICE_RESET)}) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+        frontEnd->Frame();
+        EXPECT_EQ(frontEnd->renderer()->RedrawnLastFrame(), 1) << type;
+    }
+}
+
 TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event e{};
     e.type = SDL_QUIT;
