@@ -3,6 +3,7 @@
 #include "engine/ui/Application.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/battle/match/MyGameManager.h"
+#include "game/screens/levelselection/LevelSelectionManager.h"
 
 using State = GameSpecificGameSceneFSMState;
 
@@ -41,6 +42,11 @@ void GameManager::ActionManager::DeviceBackButton() {
     }
     switch (BackKeyActionFor(_gameState->currentState())) {
     case BackKeyAction::GoHome:
+        // The level selection steps back one view at a time, as its back and close buttons do.
+        if (_gameState->currentState() == State::LevelSelection && _levelSelection != nullptr) {
+            _levelSelection->GoBack();
+            break;
+        }
         _gameState->ChangeState(State::Home);
         break;
     case BackKeyAction::Quit:

@@ -83,17 +83,17 @@ TEST_F(GameSceneTest, EveryScreenStateOpensItsPanelsAndReturnsHome) {
     }
 }
 
-// Each screen's own way back home, tapped like a player would.
+// Each screen's own way back home, tapped like a player would. (The tutorial's button goes on
+// paragraph by paragraph: tests/game/screens/tutorial.)
 TEST_F(GameSceneTest, EveryScreenHasAButtonThatLeadsBackHome) {
     using S = GameSpecificGameSceneFSMState;
     const std::vector<std::pair<S, std::string>> cases = {
-        {S::LevelSelection, "UILevelSelectionPanel/Content/btnStageBack"},
-        {S::Settings, "UISettingsPanel/Content/btnClose"},
+        {S::LevelSelection, "UILevelSelectionPanel/stagesContainer/btnStageBack"},
+        {S::Settings, "UISettingsPanel/modalArea/box/btnClose"},
         {S::DailyRewards, "UIDailyRewardsPanel/modalArea/Content/btnClose"},
         {S::WheelRewards, "UIWheelRewardsPanel/modalArea/Content/btnClose"},
         {S::DailyQuests, "UIDailyQuestsPanel/modalArea/Content/btnClose"},
-        {S::RateThisApp, "UIRateThisAppPanel/modalArea/Content/btnRateAppLater"},
-        {S::Tutorial, "UITutorialPanel/modalArea/Content/btnSkipParagraph"},
+        {S::RateThisApp, "UIRateThisAppPanel/modalArea/box/btnRateAppLater"},
         {S::Catalog, "UICatalogPanel/Content/btnBack"},
         {S::Leaderboard, "UILeaderboardPanel/Content/btnBack"},
         {S::LeaderboardReward, "UILeaderboardRewardPanel/modalArea/Content/btnClose"},
