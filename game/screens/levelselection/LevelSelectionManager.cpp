@@ -126,22 +126,16 @@ void GameManager::LevelSelectionManager::GoBack() {
 
 std::vector<std::shared_ptr<ListItem>>*
 GameManager::LevelSelectionManager::LevelRowsOf(std::int32_t stageId) {
-    switch (stageId) {
-    case 0:
-        return &stage1LevelsItem;
-    case 1:
-        return &stage2LevelsItem;
-    case 2:
-        return &stage3LevelsItem;
-    default:
-        return nullptr;
-    }
+    std::vector<std::shared_ptr<ListItem>>* rows[] = {&stage1LevelsItem, &stage2LevelsItem,
+                                                      &stage3LevelsItem};
+    return stageId >= 0 && stageId < 3 ? rows[stageId] : nullptr;
 }
 
 const std::vector<std::shared_ptr<ListItem>>&
 GameManager::LevelSelectionManager::LevelRows(std::int32_t stageId) const {
-    auto* rows = const_cast<LevelSelectionManager*>(this)->LevelRowsOf(stageId);
-    return rows != nullptr ? *rows : NO_ROWS;
+    const std::vector<std::shared_ptr<ListItem>>* rows[] = {&stage1LevelsItem, &stage2LevelsItem,
+                                                            &stage3LevelsItem};
+    return stageId >= 0 && stageId < 3 ? *rows[stageId] : NO_ROWS;
 }
 
 void GameManager::LevelSelectionManager::OpenStage(std::int32_t stageId) {

@@ -30,7 +30,7 @@ std::unique_ptr<engine::Object> LevelStageListElementPrefab::BuildTemplate() {
     engine::Object* face = row->imgFace->object();
 
     ListRowLook::AddDisc(face, "imgArtBack", 290, engine::Color::Rgb(0x000000, 0x40), {ART_X, 0});
-    row->ImgBase = ListRowLook::AddPictureAt(face, "ImgBase", "twemoji/1f3de", 230, {ART_X, 0});
+    row->ImgBase = ListRowLook::AddPictureAt(face, "ImgBase", "twemoji/1f3de", 200, {ART_X, 0});
     row->ImgBoss = ListRowLook::AddPictureAt(face, "ImgBoss", "twemoji/1f409", 240, {ART_X, 0});
     row->ImgLocked = ListRowLook::AddPictureAt(face, "ImgLocked", "twemoji/1f512", 190, {ART_X, 0});
 

@@ -20,7 +20,7 @@ constexpr engine::Color NORMAL_STAGE_ALT = engine::Color::Rgb(0x4C79C9);
 constexpr engine::Color BOSS_STAGE = engine::Color::Rgb(0xC0392B);
 // The picture of a normal stage, by its place in the list: the meadows, then the mountains.
 constexpr std::array<const char*, 2> STAGE_PICTURES{"twemoji/1f3de", "twemoji/1f3d4"};
-constexpr float STAGE_PICTURE_SIZE = 230;
+constexpr float STAGE_PICTURE_SIZE = 200;
 } // namespace
 
 ListElementsManager* ListElementsManager::AddTo(engine::Object* holder,
