@@ -14,6 +14,8 @@
 #include "game/shell/visual/ScriptableObjectHeroes.h"
 #include "game/text/Global.h"
 
+#include <algorithm>
+
 using State = GameSpecificGameSceneFSMState;
 using World = CustomEnums::LevelWorld;
 
@@ -160,6 +162,10 @@ void GameManager::LevelSelectionManager::OpenStage(std::int32_t stageId) {
         ScreenEvents::Attach(true, PlayButtonOf(item), [this, level] { SelectLevel(*level); });
     }
     view->ShowStages(false);
+    // The newest open level in view, so a player far into a stage does not scroll for it.
+    const std::int32_t unlocked =
+        _sessionDataManager->GetMaxUnlockedLevel(levels.empty() ? "" : levels.front().LevelWorld);
+    view->ScrollLevelsTo(std::min(unlocked, static_cast<std::int32_t>(levels.size()) - 1));
 }
 
 void GameManager::LevelSelectionManager::SelectLevel(const LevelListElement& level) {

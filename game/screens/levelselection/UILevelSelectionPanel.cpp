@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/screens/levelselection/EnemyLevelDetailCardPrefab.h"
 #include "game/screens/levelselection/LevelSelectionManager.h"
+#include "game/screens/levelselection/PendingScroll.h"
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/PanelsManager.h"
@@ -15,6 +17,7 @@
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
 
+#include <algorithm>
 #include <array>
 
 namespace UI = Halvane::Utils::UserInterface;
@@ -126,6 +129,17 @@ void UILevelSelectionPanel::ShowLevelDetails(const std::vector<EnemyLevelDetailE
         UI::Show(card->ImgMaxLevel, enemy.Level == MAX_HERO_LEVEL);
         UI::SetText(card->LblHeroLevel, std::to_string(enemy.Level));
     }
+}
+
+void UILevelSelectionPanel::ScrollLevelsTo(int levelIndex) {
+    auto* pending = levelsScroll != nullptr ? levelsScroll->GetComponent<PendingScroll>() : nullptr;
+    if (pending == nullptr) {
+        return;
+    }
+    // The row's middle at the middle of the view; the scroll view keeps the offset in range.
+    const float rowMiddle =
+        LIST_TOP_PADDING + LevelListElementPrefab::HEIGHT * (static_cast<float>(levelIndex) + 0.5f);
+    pending->ScrollTo(std::max(0.0f, rowMiddle - engine::SizeOf(levelsScroll).y / 2));
 }
 
 void UILevelSelectionPanel::HighlightLevel(int levelIndex) {

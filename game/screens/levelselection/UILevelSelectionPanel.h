@@ -24,6 +24,8 @@ class Object;
 class UILevelSelectionPanel : public BaseScreenPanel {
 public:
     static constexpr int MAX_HERO_LEVEL = 99;
+    // Room above the first row of a list.
+    static constexpr float LIST_TOP_PADDING = 30;
 
     struct Scrolls {
         engine::Object* Stages = nullptr;
@@ -51,6 +53,9 @@ public:
     void HideLevelDetails();
     void ShowLevelDetails(const std::vector<EnemyLevelDetailElement>& enemies, const std::string& levelName,
                           bool isLevelAvailable);
+    // Scrolls the level map so the row at `levelIndex` stands in view (the first rows keep the
+    // map at its top).
+    void ScrollLevelsTo(int levelIndex);
     // The focus glow on the level map's row at `levelIndex` only.
     void HighlightLevel(int levelIndex);
     // Shows the first 1 to 5 stars for "Common" to "Legendary"; any other rarity shows none.
@@ -71,6 +76,7 @@ private:
     engine::Object* stagesScrollContainer = nullptr;
     engine::Object* levelsScrollContainer = nullptr;
     engine::Object* levelDetailsEnemiesContainer = nullptr;
+    engine::Object* levelsScroll = nullptr;
 
     engine::Button* btnStageBack = nullptr;
     engine::Button* btnLevelBack = nullptr;

@@ -13,6 +13,7 @@
 #include "game/battle/screen/BattleTheme.h"
 #include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/levelselection/EnemyLevelDetailCardPrefab.h"
+#include "game/screens/levelselection/PendingScroll.h"
 #include "game/screens/lists/ListRowLook.h"
 #include "game/shell/ui/ViewBuilder.h"
 
@@ -74,7 +75,7 @@ engine::Object* AddScrollList(engine::Object* parent, const std::string& scrollN
     engine::SetSize(content, {BOARD_SIZE.x - 40, 0});
     auto* layout = content->AddComponent<engine::VerticalLayout>();
     layout->spacing = spacing;
-    layout->padding = {0, 0, 30, 40};
+    layout->padding = {0, 0, UILevelSelectionPanel::LIST_TOP_PADDING, 40};
     layout->fitContent = true;
     scroll->content = content;
     return content;
@@ -124,6 +125,8 @@ void UILevelSelectionPanel::BuildLevels() {
     btnLevelBack = AddBackButton(levelsContainer, "btnLevelBack");
     lblLevelSelectionTitle = AddTitle(levelsContainer, "lblLevelSelectionTitle");
     levelsScrollContainer = AddScrollList(levelsContainer, "levelsScroll", "levelsScrollContainer", 0);
+    levelsScroll = levelsScrollContainer->parent();
+    levelsScroll->AddComponent<PendingScroll>();
 }
 
 void UILevelSelectionPanel::BuildLevelDetails() {

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-constexpr engine::Vec2 ROW{1000, 250};
+constexpr engine::Vec2 ROW{1000, LevelListElementPrefab::HEIGHT};
 constexpr float NODE = 180;
 constexpr float NODE_X = 170;
 constexpr float NAME_X = 220;

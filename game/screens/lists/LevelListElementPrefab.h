@@ -20,6 +20,8 @@ class Object;
 class LevelListElementPrefab : public engine::ComponentBase<LevelListElementPrefab, ListRowPrefab> {
 public:
     static constexpr int PATH_DOTS = 5;
+    // Rows stand one under the other, each this high.
+    static constexpr float HEIGHT = 250;
 
     engine::Button* btnPlayLevel = nullptr;
     engine::Image* imgPathLeft = nullptr;

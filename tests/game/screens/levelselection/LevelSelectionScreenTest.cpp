@@ -1,6 +1,8 @@
 #include "LevelSelectionFixture.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/records/CustomEnums.h"
 
 #include <vector>
@@ -181,6 +183,27 @@ TEST_F(LevelSelectionTest, ReopeningNeverDuplicatesRowsOrHandlers) {
     }
     for (LevelListElementPrefab* row : rows) {
         EXPECT_EQ(row->btnPlayLevel->onClick.listenerCount(), 0u);
+    }
+}
+
+TEST_F(LevelSelectionTest, TheMapOpensWithTheNewestOpenLevelInView) {
+    sessionData->Levels.Stage1Levels.clear();
+    AddStage(sessionData->Levels.Stage1Levels, "Stage1", 12);
+    auto* scroll = world.FindUnique("levelsScroll", false)->GetComponent<engine::ScrollView>();
+    for (const auto& [won, level] :
+         std::vector<std::pair<int, std::string>>{{10, "Level11"}, {0, "Level1"}, {12, "Level12"}}) {
+        SCOPED_TRACE(won);
+        SetWon(won);
+        OpenLevelSelection();
+        Tap("Stage1/StageButton");
+        Frames(2);
+        engine::Canvas::Layout(world.root());
+        const engine::Rect view = engine::Canvas::WorldRect(*scroll->object());
+        const engine::Rect row = engine::Canvas::WorldRect(*world.FindUnique(level));
+        EXPECT_LE(row.y + row.height / 2, view.y + view.height / 2);
+        EXPECT_GE(row.y - row.height / 2, view.y - view.height / 2);
+        EXPECT_EQ(scroll->offset().y > 0, won > 0) << "a stage just begun shows its first rows";
+        LeaveToHome();
     }
 }
 
