@@ -37,6 +37,19 @@ bool DrawCommand::SameDrawing(const DrawCommand& o) const {
     return false;
 }
 
+bool DrawCommand::Covers(const SDL_Rect& area) const {
+    if (kind != Kind::Fill || blend != SDL_BLENDMODE_NONE || color.a != 255)
+        return false;
+    // Whole pixels only: the software renderer cuts a fractional rectangle down.
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (!whole(dst.x) || !whole(dst.y) || !whole(dst.w) || !whole(dst.h))
+        return false;
+    SDL_Rect filled{int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, both;
+    if (clipped && !(SDL_IntersectRect(&filled, &clip, &both) && (filled = both, true)))
+        return false;
+    return SDL_IntersectRect(&filled, &area, &both) && SDL_RectEquals(&both, &area);
+}
+
 bool DrawCommand::Execute(SDL_Renderer* renderer, const SDL_Rect& area) const {
     SDL_Rect limit = area;
     if (clipped && !SDL_IntersectRect(&area, &clip, &limit))

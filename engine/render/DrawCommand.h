@@ -27,6 +27,9 @@ struct DrawCommand {
 
     // Whether both draw the same pixels (the same texture, colours, places and clip).
     bool SameDrawing(const DrawCommand& other) const;
+    // Whether it paints every pixel of `area` with no regard to what lies under it (an opaque
+    // fill on whole pixels).
+    bool Covers(const SDL_Rect& area) const;
     // Draws it, limited to `area` and its own clip; false when nothing of it is inside.
     bool Execute(SDL_Renderer* renderer, const SDL_Rect& area) const;
 

@@ -75,13 +75,21 @@ void Renderer::EndFrame() {
     damageLastFrame = redrawAll ? std::vector<SDL_Rect>{TARGET} : FrameDamage(drawn, commands, TARGET);
     redrawnLastFrame = 0;
     for (const SDL_Rect& area : damageLastFrame) {
-        // The frame's clear colour, then everything that reaches the area, in order.
-        SDL_RenderSetClipRect(sdl, &area);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        SDL_RenderFillRect(sdl, &area);
-        for (const DrawCommand& command : commands) {
-            if (SDL_HasIntersection(&command.bounds, &area) && command.Execute(sdl, area))
+        // The frame's clear colour, then everything that reaches the area, in order; what lies
+        // under the last opaque fill over the whole area cannot show.
+        std::size_t first = commands.size();
+        while (first > 0 && !commands[first - 1].Covers(area))
+            --first;
+        if (first == 0) {
+            SDL_RenderSetClipRect(sdl, &area);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+            SDL_RenderFillRect(sdl, &area);
+        } else {
+            --first;
+        }
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            if (SDL_HasIntersection(&commands[i].bounds, &area) && commands[i].Execute(sdl, area))
                 ++redrawnLastFrame;
         }
     }

@@ -100,3 +100,43 @@ TEST(FrameDamageLimitTest, ManySmallRectanglesBecomeOneBox) {
 }
 
 } // namespace
+
+namespace {
+
+// Only a command that paints every pixel of the area by itself lets the renderer skip what lies
+// under it there.
+TEST(DrawCommandCoversTest, OnlyAnOpaqueFillOnWholePixelsOverTheWholeArea) {
+    const SDL_Rect area{100, 100, 50, 50};
+    auto opaque = [](float x, float y, float w, float h) {
+        DrawCommand c;
+        c.blend = SDL_BLENDMODE_NONE;
+        c.dst = {x, y, w, h};
+        return c;
+    };
+    struct Row {
+        const char* what;
+        DrawCommand command;
+        bool covers;
+    };
+    std::vector<Row> rows{{"Exactly", opaque(100, 100, 50, 50), true},
+                          {"Larger", opaque(0, 0, 1080, 1920), true},
+                          {"OnePixelShort", opaque(100, 100, 49, 50), false},
+                          {"Fractional", opaque(99.5f, 99.5f, 60, 60), false}};
+    DrawCommand blended = opaque(0, 0, 1080, 1920);
+    blended.blend = SDL_BLENDMODE_BLEND;
+    rows.push_back({"Blended", blended, false});
+    DrawCommand clippedAway = opaque(0, 0, 1080, 1920);
+    clippedAway.clipped = true;
+    clippedAway.clip = {0, 0, 120, 1920};
+    rows.push_back({"ClipCutsIt", clippedAway, false});
+    DrawCommand clippedAround = clippedAway;
+    clippedAround.clip = {90, 90, 100, 100};
+    rows.push_back({"ClipAroundIt", clippedAround, true});
+    DrawCommand copy = opaque(0, 0, 1080, 1920);
+    copy.kind = DrawCommand::Kind::Copy;
+    rows.push_back({"Copy", copy, false});
+    for (const Row& row : rows)
+        EXPECT_EQ(row.command.Covers(area), row.covers) << row.what;
+}
+
+} // namespace
