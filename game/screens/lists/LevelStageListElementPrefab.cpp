@@ -13,7 +13,9 @@ constexpr engine::Vec2 ROW{960, 440};
 constexpr engine::Vec2 CARD{940, 410};
 constexpr float RADIUS = 44;
 constexpr float ART_X = -CARD.x / 2 + 180;
-constexpr float TEXT_X = 110;
+// The text stands between the picture and the go mark (or the lock) on the right.
+constexpr float TEXT_X = 95;
+constexpr float TEXT_WIDTH = 450;
 constexpr float NAME_Y = 50;
 } // namespace
 
@@ -34,15 +36,16 @@ std::unique_ptr<engine::Object> LevelStageListElementPrefab::BuildTemplate() {
     row->ImgBoss = ListRowLook::AddPictureAt(face, "ImgBoss", "twemoji/1f409", 240, {ART_X, 0});
     row->ImgLocked = ListRowLook::AddPictureAt(face, "ImgLocked", "twemoji/1f512", 190, {ART_X, 0});
 
-    OutlinedLabel* name = ListRowLook::AddCaption(face, "StageName", 84, {540, 110}, {TEXT_X, NAME_Y});
+    OutlinedLabel* name = ListRowLook::AddCaption(face, "StageName", 84, {TEXT_WIDTH, 110}, {TEXT_X, NAME_Y});
     name->alignment = engine::TextAlign::Left;
     name->outlineWidth = 5;
     row->StageName = name;
     OutlinedLabel* description =
-        ListRowLook::AddCaption(face, "StageDescription", 40, {540, 100}, {TEXT_X, -56});
+        ListRowLook::AddCaption(face, "StageDescription", 40, {TEXT_WIDTH, 110}, {TEXT_X, -62});
     description->alignment = engine::TextAlign::Left;
     description->color = ListRowLook::TEXT_LIGHT;
     description->outlineWidth = 2;
+    description->wordWrap = true;
     row->StageDescription = description;
     row->imgGo = ListRowLook::AddPictureAt(face, "imgGo", "twemoji/25b6", 90, {CARD.x / 2 - 76, 0});
 
