@@ -62,7 +62,9 @@ void GameManager::MyGameManager::Init() {
         } else {
             _sessionDataManager->SetHasToShowEndlessTutorial(false);
         }
-        _tutorial->SetTutorialToShow([] { _gameState->ChangeState(State::Game); });
+        const TutorialChapterIdEnum chapter =
+            gameType == GameType::Story ? TutorialChapterIdEnum::Game : TutorialChapterIdEnum::Endless;
+        StartRoutine(_tutorial->SetTutorialToShow(chapter, [] { _gameState->ChangeState(State::Game); }));
         return;
     }
 

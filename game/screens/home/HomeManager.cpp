@@ -30,7 +30,7 @@ void GameManager::HomeManager::Init() {
     StopRoutine(pending);
     pending = {};
     if (_sessionDataManager->HasToShowHomeTutorial() && _tutorial != nullptr) {
-        pending = StartRoutine(ShowHomeTutorial());
+        pending = StartRoutine(_tutorial->SetTutorialToShow(TutorialChapterIdEnum::Home, OnHomeTutorialFinished()));
         return;
     }
     if (_sessionDataManager->GetIsFirstTimeGameWon()) {
@@ -59,13 +59,6 @@ const std::function<void()>& GameManager::HomeManager::OnHomeTutorialFinished() 
         onHomeTutorialFinished = [] { _gameState->ChangeState(State::Home); };
     }
     return onHomeTutorialFinished;
-}
-
-engine::Routine GameManager::HomeManager::ShowHomeTutorial() {
-    co_await engine::WaitForSeconds(HANDOVER_DELAY_SECONDS);
-    // Cleared as the tutorial starts, so an interrupted tutorial is not shown again.
-    _sessionDataManager->SetHasToShowHomeTutorial(false);
-    _tutorial->SetTutorialToShow(OnHomeTutorialFinished());
 }
 
 engine::Routine GameManager::HomeManager::ShowRateThisApp() {

@@ -37,7 +37,6 @@ public:
 private:
     void AttachEvents(bool attach);
     const std::function<void()>& OnHomeTutorialFinished();
-    engine::Routine ShowHomeTutorial();
     engine::Routine ShowRateThisApp();
     void PlayMusic();
 

@@ -1,5 +1,6 @@
 #include "game/screens/ratethisapp/RateThisAppManager.h"
 
+#include "game/screens/ratethisapp/StorePageOpener.h"
 #include "game/screens/ratethisapp/UIRateThisAppPanel.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
@@ -7,6 +8,8 @@
 using State = GameSpecificGameSceneFSMState;
 
 void GameManager::RateThisAppManager::Init() {
+    // Opened again in place, each button still keeps one handler.
+    AttachEvents(false);
     AttachEvents(true);
 }
 
@@ -14,7 +17,15 @@ void GameManager::RateThisAppManager::Dispose() {
     AttachEvents(false);
 }
 
+void GameManager::RateThisAppManager::RateApp() {
+    StorePageOpener::Open();
+}
+
 void GameManager::RateThisAppManager::AttachEvents(bool attach) {
+    if (_customPanels == nullptr || _customPanels->RateThisAppPanel == nullptr) {
+        return;
+    }
     const auto& fields = _customPanels->RateThisAppPanel->Fields;
-    ScreenEvents::Attach(attach, fields.BtnRateAppLater, [] { _gameState->ChangeState(State::Home); });
+    ScreenEvents::Attach(attach, fields.BtnRateApp, [this] { RateApp(); });
+    ScreenEvents::Attach(attach, fields.BtnBack, [] { _gameState->ChangeState(State::Home); });
 }

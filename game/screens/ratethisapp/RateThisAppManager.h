@@ -1,5 +1,7 @@
 #pragma once
-// The controller of the Rate This App screen: wires the view's buttons while the screen is open.
+// The controller of the one-time rate prompt: "rate now" opens the game's store page and leaves
+// the prompt on screen (the player comes back to it from the store); "later", like the back key,
+// returns home.
 
 #include "game/shell/hub/GameManager.h"
 
@@ -9,6 +11,7 @@ class GameManager::RateThisAppManager : public engine::Component {
 public:
     void Init();
     void Dispose();
+    void RateApp();
 
 private:
     void AttachEvents(bool attach);

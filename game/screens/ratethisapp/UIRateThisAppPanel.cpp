@@ -1,27 +1,125 @@
 #include "game/screens/ratethisapp/UIRateThisAppPanel.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/ArtPictures.h"
+#include "game/art/BattleEffects.h"
+#include "game/art/OutlinedLabel.h"
+#include "game/art/TimedEffect.h"
+#include "game/battle/screen/BattleTheme.h"
+#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/ratethisapp/RateThisAppManager.h"
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/utils/UtilsUserInterface.h"
+#include "game/text/Global.h"
+
+namespace UI = Halvane::Utils::UserInterface;
+
+namespace {
+
+constexpr engine::Vec2 BOX{900, 1060};
+constexpr float BOX_Y = -60;
+// Lumi the fairy asks; the stars say what for.
+constexpr const char* HERO = "twemoji/1f9da";
+constexpr float STAR_SIZE = 108;
+constexpr engine::Vec2 BUTTON{380, 140};
+
+void AddStars(engine::Object* box, float y) {
+    engine::Object* row = box->CreateChild("imgStars");
+    engine::SetSize(row, {STAR_SIZE * 5.6f, STAR_SIZE});
+    BattleWidgets::Place(row, {0, y});
+    for (int i = 0; i < 5; ++i) {
+        engine::Image* star = BattleEffects::AddPicture(row, "imgStar" + std::to_string(i), ArtPictures::STAR,
+                                                        {STAR_SIZE, STAR_SIZE});
+        BattleWidgets::Place(star->object(), {STAR_SIZE * 1.12f * static_cast<float>(i - 2), 0});
+        // A wave along the row: each star swells a little after the one before it.
+        auto* pulse = star->object()->AddComponent<TimedEffect>();
+        pulse->loop = true;
+        pulse->duration = 1.5f;
+        pulse->scaleKeys = {1.0f, 1.16f, 1.0f};
+        pulse->peakAt = 0.15f + 0.14f * static_cast<float>(i);
+    }
+}
+
+} // namespace
 
 void UIRateThisAppPanel::Build() {
-    engine::Object* content = ViewBuilder::BuildDialog(object(), "Rate This App");
-    btnRateAppLater = ViewBuilder::AddButton(content, "btnRateAppLater", "Later", UITheme::BUTTON_CLOSE);
-    Fields = {btnRateAppLater};
+    engine::Object* panel = object();
+    engine::Object* backdrop = panel->CreateChild("imgBackground");
+    imgBackground = ViewBuilder::FillWith(backdrop, engine::Color::Rgb(0x05061A, 0xB0));
+
+    OutlinedLabel* title = nullptr;
+    engine::Object* box = BattleWidgets::AddDialog(panel, BOX, BattleTheme::VICTORY, &title);
+    panelArea = box->parent();
+    BattleWidgets::Place(panelArea, {0, BOX_Y});
+    title->object()->SetName("lblRateAppTitle");
+    title->autoSize = true;
+    title->minFontSize = 40;
+    lblRateAppTitle = title;
+
+    engine::Image* glow =
+        BattleWidgets::AddPanel(box, "imgGlow", {330, 330}, BattleTheme::GLOW.WithAlpha(0.3f), 165);
+    BattleWidgets::Place(glow->object(), {0, 290});
+    engine::Image* hero = BattleEffects::AddPicture(box, "imgHero", HERO, {260, 260});
+    BattleWidgets::Place(hero->object(), {0, 290});
+    auto* bob = hero->object()->AddComponent<TimedEffect>();
+    bob->loop = true;
+    bob->duration = 1.8f;
+    bob->scaleKeys = {1.0f, 1.06f, 1.0f};
+    bob->peakAt = 0.5f;
+    AddStars(box, 90);
+
+    lblRateAppSubTitle = ViewBuilder::AddLabel(box, "lblRateAppSubTitle", "", 48, {BOX.x - 120, 220});
+    lblRateAppSubTitle->autoSize = true;
+    lblRateAppSubTitle->minFontSize = 30;
+    lblRateAppSubTitle->lineSpacing = 1.1f;
+    BattleWidgets::Place(lblRateAppSubTitle->object(), {0, -140});
+
+    const float buttonsY = -BOX.y / 2 + 130;
+    btnRateAppLater =
+        BattleWidgets::AddButton(box, "btnRateAppLater", "", BattleTheme::BUTTON_BLUE, BUTTON, 50);
+    BattleWidgets::Place(btnRateAppLater->object(), {-BUTTON.x / 2 - 20, buttonsY});
+    lblRateAppLater = BattleWidgets::CaptionOf(btnRateAppLater);
+    btnRateAppNow = BattleWidgets::AddButton(box, "btnRateAppNow", "", BattleTheme::BUTTON_GREEN, BUTTON, 50);
+    BattleWidgets::Place(btnRateAppNow->object(), {BUTTON.x / 2 + 20, buttonsY});
+    lblRateAppNow = BattleWidgets::CaptionOf(btnRateAppNow);
+
+    Fields = {btnRateAppLater, btnRateAppNow};
 }
 
 void UIRateThisAppPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
     Remember(hub, switcher);
-    panelsManager->ShowPanels({this});
-    if (panelsManager->Backgrounds != nullptr) {
-        panelsManager->ShowTheseBackgroundsOnly({panelsManager->Backgrounds->GameBackground});
+    if (panelsManager != nullptr) {
+        panelsManager->ShowPanels({this});
+        if (panelsManager->Backgrounds != nullptr) {
+            panelsManager->ShowTheseBackgroundsOnly({panelsManager->Backgrounds->GameBackground});
+        }
     }
-    GameManager::RateThisApp()->Init();
+    UI::Show(panelArea, true);
+    UI::Show(imgBackground, true);
+    const RateThisAppStrings& texts = Global::ApplicationStrings.RateThisApp;
+    for (auto [label, text] :
+         {std::pair{lblRateAppTitle, &texts.Title}, std::pair{lblRateAppSubTitle, &texts.RateAppDescription},
+          std::pair{lblRateAppLater, &texts.Back}, std::pair{lblRateAppNow, &texts.RateAppBtn}}) {
+        UI::SetText(label, *text);
+        UI::Show(label, true);
+    }
+    UI::Show(btnRateAppLater, true);
+    UI::Show(btnRateAppNow, true);
+    if (GameManager::RateThisApp() != nullptr) {
+        GameManager::RateThisApp()->Init();
+    }
 }
 
 void UIRateThisAppPanel::DisposePanel() {
-    GameManager::RateThisApp()->Dispose();
+    if (GameManager::RateThisApp() != nullptr) {
+        GameManager::RateThisApp()->Dispose();
+    }
     HidePanel();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The controller of the Settings screen: wires the view's buttons while the screen is open.
+// The controller of the settings screen. The switches take effect at once and are stored: music
+// off stops the track there and then; music on plays nothing by itself, the track starts with the
+// next screen that plays music (home, the shop, a match...). Sound effects off silences the pops.
 
 #include "game/shell/hub/GameManager.h"
 
@@ -7,8 +9,13 @@
 
 class GameManager::SettingsManager : public engine::Component {
 public:
+    // The top menu's common look (no portrait, no settings button), the handlers, and the two
+    // switches as stored.
     void Init();
     void Dispose();
+    void Close();
+    void SetMusicStatus(bool isOn);
+    void SetSoundFxStatus(bool isOn);
 
 private:
     void AttachEvents(bool attach);
