@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/ArtPictures.h"
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
@@ -18,6 +19,7 @@
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
+#include <tuple>
 #include <utility>
 
 namespace UI = Halvane::Utils::UserInterface;
@@ -50,6 +52,15 @@ const char* SkipCaption(bool last) {
     return italian ? "Avanti" : "Next";
 }
 
+// A gentle, endless swell: the tutorial breathes while the player reads.
+void Pulse(engine::Object* object, float duration, float peakScale, float peakAt) {
+    auto* pulse = object->AddComponent<TimedEffect>();
+    pulse->loop = true;
+    pulse->duration = duration;
+    pulse->scaleKeys = {1.0f, peakScale, 1.0f};
+    pulse->peakAt = peakAt;
+}
+
 } // namespace
 
 void UITutorialPanel::Build() {
@@ -61,12 +72,16 @@ void UITutorialPanel::Build() {
     BattleWidgets::Place(areaTutorialImage, {0, ART_Y});
     engine::Image* glow =
         BattleWidgets::AddPanel(areaTutorialImage, "imgGlow", {ART_SIZE + 140, ART_SIZE + 140},
-                                BattleTheme::GLOW.WithAlpha(0.35f), (ART_SIZE + 140) / 2);
-    auto* pulse = glow->object()->AddComponent<TimedEffect>();
-    pulse->loop = true;
-    pulse->duration = 2.0f;
-    pulse->scaleKeys = {0.94f, 1.04f, 0.94f};
-    pulse->peakAt = 0.5f;
+                                BattleTheme::SKY.WithAlpha(0.22f), (ART_SIZE + 140) / 2);
+    Pulse(glow->object(), 2.0f, 1.1f, 0.5f);
+    // Two sparkles twinkling at the picture's corners, one after the other.
+    for (const auto& [name, at, delay] : {std::tuple{"imgSparkleLeft", engine::Vec2{-210, 150}, 0.2f},
+                                          std::tuple{"imgSparkleRight", engine::Vec2{215, -140}, 0.7f}}) {
+        engine::Image* sparkle =
+            BattleEffects::AddPicture(areaTutorialImage, name, ArtPictures::SPARKLES, {96, 96});
+        BattleWidgets::Place(sparkle->object(), at);
+        Pulse(sparkle->object(), 1.4f, 1.3f, delay);
+    }
     // A gold-rimmed sky disc, so dark pictures (a bomb, swords) stand out from the dimmed screen.
     BattleWidgets::AddPanel(areaTutorialImage, "imgRim", {ART_SIZE + 70, ART_SIZE + 70},
                             BattleTheme::PORTRAIT_RING, (ART_SIZE + 70) / 2);
@@ -102,11 +117,7 @@ void UITutorialPanel::Build() {
     // The speaker leans over the box's top edge, so the text reads as said by them.
     imgSpeaker = BattleWidgets::AddPortrait(panel, "imgSpeaker", SPEAKER_SIZE, BattleTheme::PORTRAIT_RING);
     BattleWidgets::Place(imgSpeaker->object()->parent()->parent(), SPEAKER_AT);
-    auto* bob = imgSpeaker->object()->AddComponent<TimedEffect>();
-    bob->loop = true;
-    bob->duration = 1.8f;
-    bob->scaleKeys = {1.0f, 1.06f, 1.0f};
-    bob->peakAt = 0.5f;
+    Pulse(imgSpeaker->object(), 1.8f, 1.06f, 0.5f);
 
     Fields = {btnSkipParagraph};
 }
