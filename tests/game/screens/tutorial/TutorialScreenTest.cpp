@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/match/MyGameManager.h"
+#include "game/data/records/CustomEnums.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/home/HomeManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
@@ -223,6 +225,41 @@ TEST_F(TutorialScreenTest, TheHomeChapterOfTheGamesTableLeadsBackHome) {
     Frames(60);
     EXPECT_EQ(Current(), State::Home) << "not shown again";
     EXPECT_FALSE(music.started.empty());
+}
+
+struct MatchCase {
+    CustomEnums::GameType type;
+    Chapter chapter;
+    bool (Halvane::SessionDataManager::*flag)();
+};
+
+// A story match explains the board, an endless one its ever stronger enemies; either way the match
+// itself opens once the chapter is read.
+TEST_F(TutorialScreenTest, TheFirstMatchOfEachKindShowsItsChapterFromTheGamesTable) {
+    view()->tutorialResourcePath = ScriptableObjectTutorial::RESOURCE_PATH;
+    const ScriptableObjectTutorial table = ScriptableObjectTutorial::Load();
+    for (const MatchCase& c : {MatchCase{CustomEnums::GameType::Story, Chapter::Game,
+                                         &Halvane::SessionDataManager::HasToShowGameTutorial},
+                               MatchCase{CustomEnums::GameType::Endless, Chapter::Endless,
+                                         &Halvane::SessionDataManager::HasToShowEndlessTutorial}}) {
+        SCOPED_TRACE(static_cast<int>(c.chapter));
+        const auto paragraphs = table.GetTutorialParagraphsById(c.chapter);
+        ASSERT_TRUE(paragraphs.has_value());
+        GameManager::_game->SetGameTypeToStart(c.type);
+        Frames(40);
+        ASSERT_EQ(Current(), State::Tutorial);
+        EXPECT_EQ(GameManager::_tutorial->ChapterToShow(), c.chapter);
+        EXPECT_FALSE((session().*c.flag)());
+        EXPECT_EQ(TextOf("lblParagraphText"), paragraphs->front().TextEng);
+        for (std::size_t i = 0; i < paragraphs->size(); ++i) {
+            Tap("btnSkipParagraph");
+        }
+        EXPECT_EQ(Current(), State::Game);
+        Frames(60);
+        EXPECT_EQ(Current(), State::Game) << "the match opens, its chapter not again";
+        Enter(State::Home);
+        Frame();
+    }
 }
 
 TEST_F(TutorialScreenTest, TheCatalogExplainsItselfOnceAndOpensAgainAfterwards) {
