@@ -54,6 +54,8 @@ TEST_F(RateThisAppScreenTest, ThePromptShowsItsTextsAndBothButtonsOverHome) {
         EXPECT_TRUE(Shown(path)) << path;
     }
     EXPECT_TRUE(Shown("UIHomePanel")) << "the home screen stays beneath";
+    Tap("UIHomePanel/Content/btnShop");
+    EXPECT_EQ(Current(), State::RateThisApp) << "but takes no taps";
     EXPECT_EQ(ShownBackgrounds(), std::set<std::string>{"GameBackground"});
 }
 

@@ -195,13 +195,15 @@ TEST_F(TutorialScreenTest, TextsFollowTheDevicesLanguage) {
     }
 }
 
-TEST_F(TutorialScreenTest, TheBackKeyDoesNothingTheScreenBeneathStaysVisible) {
+TEST_F(TutorialScreenTest, TheBackKeyDoesNothingTheScreenBeneathStaysVisibleButTakesNoTaps) {
     AskForGameChapter();
     PressBackKey();
     EXPECT_EQ(Current(), State::Tutorial);
     EXPECT_FALSE(engine::Application::quitRequested());
     EXPECT_EQ(TextOf("lblParagraphText"), "Four heroes.");
     EXPECT_TRUE(Shown("UIHomePanel"));
+    Tap("UIHomePanel/Content/btnShop");
+    EXPECT_EQ(Current(), State::Tutorial) << "the screen beneath takes no taps";
 }
 
 // The real table, from the home screen of a new installation: every paragraph of the Home chapter,
