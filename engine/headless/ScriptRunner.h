@@ -66,8 +66,9 @@ struct ScriptOptions {
 //   wait-state STATE [TIMEOUT] until the current state is STATE
 //   tap PATH                  press and release at the centre of an active, enabled, interactable
 //                             button, like a finger (whatever lies on top there takes the press)
-//   tap-while-shown PATH MAX  taps PATH as tap does while it is shown, up to MAX times, two frames
-//                             after each tap; goes on when it is hidden (or never was) or after MAX
+//   tap-while-shown PATH MAX  taps PATH as tap does while it is shown, at most MAX times, looking
+//                             again a frame after each release; goes on once it is hidden (or when
+//                             it never was shown) or after MAX taps
 //   swipe ROW COL DIR         the board's swipe from that dot, DIR up/down/left/right (played as
 //                             a finger when the game gives swipeGesture)
 //   key escape                the back key
