@@ -95,6 +95,8 @@ void Renderer::EndFrame() {
     }
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& area : damageLastFrame)
+        AddDamage(damageNotTaken, area, TARGET);
     drawn.swap(commands);
     commands.clear();
     drawnClear = clearColor;
@@ -110,6 +112,12 @@ void Renderer::EndFrame() {
         std::erase_if(masks, [&](const auto& entry) { return entry.second.lastUsed < before; });
         textures.DropResizedBefore(before);
     }
+}
+
+std::vector<SDL_Rect> Renderer::TakeDamage() {
+    std::vector<SDL_Rect> taken;
+    taken.swap(damageNotTaken);
+    return taken;
 }
 
 void Renderer::FillRect(const Rect& rect, Color color, float rotationDegrees) {

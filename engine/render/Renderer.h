@@ -73,6 +73,9 @@ public:
     // touches), and the rectangles of the target it drew again (target pixels, y down).
     int RedrawnLastFrame() const { return redrawnLastFrame; }
     const std::vector<SDL_Rect>& DamageLastFrame() const { return damageLastFrame; }
+    // Every rectangle drawn again since the previous call (for a front end that copies the
+    // canvas on: a screenshot's frame in between counts too).
+    std::vector<SDL_Rect> TakeDamage();
     std::size_t CachedTextCount() const { return texts.size(); }
 
 private:
@@ -108,6 +111,7 @@ private:
     bool redrawAll = true;
     std::size_t drawnTextureGeneration = 0;
     std::vector<SDL_Rect> damageLastFrame;
+    std::vector<SDL_Rect> damageNotTaken;
     int redrawnLastFrame = 0;
     std::uint64_t frame = 0;
     int drawCalls = 0;

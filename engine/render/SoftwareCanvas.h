@@ -26,9 +26,11 @@ public:
     // outside or !ok().
     Color PixelAt(Vec2 canvasPoint) const;
     bool SavePng(const std::string& path);
+    // The drawn pixels (ARGB8888), null when !ok().
+    const SDL_Surface* surface() const { return pixels.get(); }
 
 private:
-    SurfacePtr surface;
+    SurfacePtr pixels;
     RendererPtr sdl;
     std::unique_ptr<Renderer> renderer;
 };

@@ -28,6 +28,30 @@ double FrameStatsSeconds(const FrontEndOptions& options) {
     return env ? std::atof(env) : 0;
 }
 
+// Whether the accelerated renderer is a GL that rasterises on the CPU (Mesa's llvmpipe, softpipe
+// or swrast: a desktop without a GPU, or Xvfb). Drawing into a GL render target there costs
+// several threads a frame; the software canvas with only its changed rectangles uploaded costs
+// a fraction of that. HALVANE_SOFTWARE_CANVAS=1 or 0 decides instead.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    if (const char* env = std::getenv("HALVANE_SOFTWARE_CANVAS"); env && *env)
+        return std::string_view(env) != "0";
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name)
+        return false;
+    std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string ScreenshotName() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -74,13 +98,23 @@ SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
         LogWarning(std::string("no renderer for the window: ") + SDL_GetError());
         return;
     }
-    canvasTexture.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          CANVAS_WIDTH, CANVAS_HEIGHT));
+    if (RasterisesOnTheCpu(sdl.get())) {
+        softwareCanvas = std::make_unique<SoftwareCanvas>();
+        if (!softwareCanvas->ok())
+            softwareCanvas.reset();
+    }
+    canvasTexture.reset(
+        SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888,
+                          softwareCanvas ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                          CANVAS_WIDTH, CANVAS_HEIGHT));
     if (!canvasTexture) {
         LogWarning(std::string("the canvas texture could not be made: ") + SDL_GetError());
         return;
     }
-    canvasRenderer = std::make_unique<Renderer>(sdl.get(), canvasTexture.get());
+    if (softwareCanvas)
+        Log("the window's GL draws on the CPU: the canvas is drawn in software and its changes uploaded");
+    else
+        canvasRenderer = std::make_unique<Renderer>(sdl.get(), canvasTexture.get());
     SDL_StartTextInput();
     ApplyPacing();
 }
@@ -88,6 +122,7 @@ SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
 SdlFrontEnd::~SdlFrontEnd() {
     // Textures belong to the SDL renderer, the renderer to the window.
     canvasRenderer.reset();
+    softwareCanvas.reset();
     canvasTexture.reset();
     sdl.reset();
     window.reset();
@@ -167,7 +202,7 @@ void SdlFrontEnd::PollInput() {
         case SDL_RENDER_DEVICE_RESET:
             // The canvas texture lost its pixels: the next frame draws all of it, not just
             // what changed.
-            canvasRenderer->Invalidate();
+            renderer()->Invalidate();
             break;
         default:
             break;
@@ -191,6 +226,15 @@ void SdlFrontEnd::ApplyPacing() {
 void SdlFrontEnd::Present() {
     if (!ok())
         return;
+    if (softwareCanvas) {
+        // Only what the canvas drew again since the last upload travels to the texture.
+        const SDL_Surface* pixels = softwareCanvas->surface();
+        for (const SDL_Rect& r : softwareCanvas->renderer2D()->TakeDamage()) {
+            const auto* first =
+                static_cast<const std::uint8_t*>(pixels->pixels) + r.y * pixels->pitch + r.x * 4;
+            SDL_UpdateTexture(canvasTexture.get(), &r, first, pixels->pitch);
+        }
+    }
     SDL_SetRenderTarget(sdl.get(), nullptr);
     SDL_RenderSetClipRect(sdl.get(), nullptr);
     SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);

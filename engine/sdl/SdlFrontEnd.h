@@ -3,6 +3,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/ui/FrontEnd.h"
@@ -26,8 +27,12 @@ public:
     SdlFrontEnd(World& world, const FrontEndOptions& options);
     ~SdlFrontEnd() override;
 
-    bool ok() const { return canvasRenderer != nullptr; }
-    Renderer* renderer() override { return canvasRenderer.get(); }
+    bool ok() const { return canvasTexture && (canvasRenderer || softwareCanvas); }
+    Renderer* renderer() override {
+        return softwareCanvas ? softwareCanvas->renderer2D() : canvasRenderer.get();
+    }
+    // Whether the canvas is drawn in software and uploaded (a GL without a GPU behind it).
+    bool drawsInSoftware() const { return softwareCanvas != nullptr; }
     bool isHeadless() const override { return false; }
     const Letterbox& letterbox() const { return box; }
     // F12's screenshot, by name; answers the path or empty.
@@ -49,6 +54,7 @@ private:
     RendererPtr sdl;
     TexturePtr canvasTexture;
     std::unique_ptr<Renderer> canvasRenderer;
+    std::unique_ptr<SoftwareCanvas> softwareCanvas;
     Letterbox box;
     FramePacer pacer;
     FrameStats stats;

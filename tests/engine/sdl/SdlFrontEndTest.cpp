@@ -103,6 +103,45 @@ TEST_F(SdlFrontEndTest, ALostRenderTargetIsDrawnWholeAgain) {
     }
 }
 
+// A GL that draws on the CPU gets the software canvas, and only its changed rectangles are
+// uploaded: after a box moves, the window shows it at its new place and nothing at the old one.
+class SoftwareCanvasWindowTest : public SdlFrontEndTest {
+protected:
+    static void SetUpTestSuite() {
+        SdlFrontEndTest::SetUpTestSuite();
+        setenv("HALVANE_SOFTWARE_CANVAS", "1", 1);
+    }
+    static void TearDownTestSuite() { unsetenv("HALVANE_SOFTWARE_CANVAS"); }
+
+    // The window's pixel over a canvas point (the window as last presented).
+    engine::Color WindowAt(engine::Vec2 canvas) {
+        const engine::Letterbox& box = sdlFrontEnd->letterbox();
+        SDL_Rect pixel{box.x + int((canvas.x / engine::CANVAS_WIDTH + 0.5f) * box.width),
+                       box.y + int((0.5f - canvas.y / engine::CANVAS_HEIGHT) * box.height), 1, 1};
+        Uint32 argb = 0;
+        SDL_Renderer* window = SDL_GetRenderer(SDL_GetWindowFromID(1));
+        if (window == nullptr ||
+            SDL_RenderReadPixels(window, &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0)
+            return engine::Color::Clear();
+        return {Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
+    }
+};
+
+TEST_F(SoftwareCanvasWindowTest, OnlyTheChangesAreUploadedAndTheWindowShowsThem) {
+    ASSERT_TRUE(sdlFrontEnd->drawsInSoftware());
+    engine::Object* box = world.CreateObject("Box");
+    engine::SetSize(box, {300, 300});
+    engine::SetPosition(box, {-200, 400});
+    box->AddComponent<engine::Image>(engine::Color::Rgb(0xFF0000));
+    frontEnd->Frame();
+    EXPECT_EQ(WindowAt({-200, 400}), engine::Color::Rgb(0xFF0000));
+    engine::SetPosition(box, {200, -400});
+    frontEnd->Frame();
+    EXPECT_EQ(WindowAt({200, -400}), engine::Color::Rgb(0xFF0000));
+    EXPECT_EQ(WindowAt({-200, 400}), engine::Color::Black());
+    EXPECT_LT(frontEnd->renderer()->DamageLastFrame().size(), 3u);
+}
+
 TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event e{};
     e.type = SDL_QUIT;
