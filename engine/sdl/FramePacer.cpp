@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 
 double FramePacer::Now() {
@@ -25,13 +28,14 @@ void FramePacer::Wait(int framesPerSecond) {
     if (next < 0 || now - next > 4 * period)
         next = now;
     next += period;
-    // Sleep in whole milliseconds, then spin out the rest: SDL_Delay may oversleep by one.
+    // Sleep to within a quarter of a millisecond (the kernel wakes a sleeper that closely), then
+    // spin out the rest; spinning from two milliseconds out cost a core a tenth of its time.
     while (true) {
         double left = next - Now();
         if (left <= 0)
             break;
-        if (left > 0.002)
-            SDL_Delay(Uint32((left - 0.001) * 1000));
+        if (left > 0.0005)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.00025));
     }
 }
 
