@@ -38,7 +38,7 @@ constexpr engine::Color KNOB = engine::Color::Rgb(0xFFFFFF);
 
 // The pictures and fonts are other people's work, used under their licences, which ask for credit.
 constexpr const char* CREDITS = "Pictures: Twemoji (CC-BY 4.0), (c) Twitter, Inc. and others\n"
-                                "Fonts: Comic Neue (SIL OFL 1.1), DejaVu Sans (Bitstream Vera)\n"
+                                "Fonts: Comic Neue (SIL OFL 1.1) and DejaVu Sans\n"
                                 "Music and sounds: made for Halvane Heroes";
 
 engine::Image* AddRow(engine::Object* card, const std::string& name, float y, float height = ROW.y) {
@@ -174,6 +174,7 @@ void UISettingsPanel::Build() {
 
     engine::Label* credits = ViewBuilder::AddLabel(card, "lblCredits", CREDITS, 28, {ROW.x, 170});
     credits->color = UITheme::TEXT_MUTED;
+    credits->autoSize = true;
     credits->lineSpacing = 1.15f;
     BattleWidgets::Place(credits->object(), {0, -390});
 
