@@ -12,6 +12,16 @@
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
 
+namespace {
+// Where the skull, the description and the home button sit with and without the extra-life offer;
+// without it the three close up around the middle, so the panel has no hole.
+struct LostLayout {
+    float skullY, descriptionY, homeY;
+};
+constexpr LostLayout WITH_OFFER{310, 120, -350};
+constexpr LostLayout WITHOUT_OFFER{250, 40, -220};
+} // namespace
+
 UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
     engine::Object* root = parent->CreateChild("UIGameLostModal");
     auto* modal = root->AddComponent<UIGameLostModal>();
@@ -20,11 +30,12 @@ UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
     engine::Object* box = BattleWidgets::AddDialog(root, {880, 1060}, BattleTheme::DEFEAT, &title);
     modal->lblTitle = title;
     engine::Image* skull = BattleEffects::AddPicture(box, "imgDefeat", ArtPictures::SKULL, {190, 190});
-    BattleWidgets::Place(skull->object(), {0, 310});
+    BattleWidgets::Place(skull->object(), {0, WITH_OFFER.skullY});
+    modal->imgDefeat = skull;
     OutlinedLabel* description = BattleEffects::AddOutlinedLabel(box, "lblDescription", "", 44, {740, 170});
     description->wordWrap = true;
     description->fontFamily = engine::FontCache::BODY;
-    BattleWidgets::Place(description->object(), {0, 120});
+    BattleWidgets::Place(description->object(), {0, WITH_OFFER.descriptionY});
     modal->lblDescription = description;
     OutlinedLabel* question = BattleEffects::AddOutlinedLabel(box, "lblContinue", "", 52, {740, 80});
     question->color = BattleTheme::GOLD_TEXT;
@@ -39,7 +50,7 @@ UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
         BattleEffects::AddPicture(modal->btnContinueAd->object(), "imgAd", ArtPictures::HEART, {80, 80});
     BattleWidgets::Place(video->object(), {-290, 4});
     modal->btnHome = BattleWidgets::AddButton(box, "btnHome", "", BattleTheme::BUTTON_BLUE, {460, 130}, 50);
-    BattleWidgets::Place(modal->btnHome->object(), {0, -350});
+    BattleWidgets::Place(modal->btnHome->object(), {0, WITH_OFFER.homeY});
     modal->lblHome = BattleWidgets::CaptionOf(modal->btnHome);
     root->SetActive(false);
     return modal;
@@ -56,6 +67,12 @@ void UIGameLostModal::Show(bool canGetExtraLife) {
     Halvane::Utils::UserInterface::Show(lblContinueAd, canGetExtraLife);
     SetText(lblContinueAd, texts.ContinueAd);
     SetText(lblHome, texts.GameLostHome);
+    const LostLayout& layout = canGetExtraLife ? WITH_OFFER : WITHOUT_OFFER;
+    if (imgDefeat != nullptr) {
+        BattleWidgets::Place(imgDefeat->object(), {0, layout.skullY});
+    }
+    BattleWidgets::Place(lblDescription->object(), {0, layout.descriptionY});
+    BattleWidgets::Place(btnHome->object(), {0, layout.homeY});
     Halvane::Utils::UserInterface::Show(btnHome, true);
     Halvane::Utils::UserInterface::Show(object(), true);
     ModalButtonsGuard::DisableForAMoment(this, {btnContinueAd, btnHome});

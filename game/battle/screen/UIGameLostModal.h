@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class Object;
 } // namespace engine
@@ -13,6 +14,7 @@ class Object;
 class UIGameLostModal : public BaseModal {
 public:
     engine::Label* lblTitle = nullptr;
+    engine::Image* imgDefeat = nullptr;
     engine::Label* lblDescription = nullptr;
     engine::Label* lblContinue = nullptr;
     engine::Button* btnContinueAd = nullptr;
