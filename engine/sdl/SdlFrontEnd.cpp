@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -198,8 +199,14 @@ void SdlFrontEnd::PollInput() {
         case SDL_TEXTINPUT:
             Input::TextTyped(e.text.text);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                windowNeedsPicture = true;
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            windowNeedsPicture = true;
             // The canvas texture lost its pixels: the next frame draws all of it, not just
             // what changed.
             renderer()->Invalidate();
@@ -226,22 +233,34 @@ void SdlFrontEnd::ApplyPacing() {
 void SdlFrontEnd::Present() {
     if (!ok())
         return;
+    bool changed = true;
     if (softwareCanvas) {
         // Only what the canvas drew again since the last upload travels to the texture.
         const SDL_Surface* pixels = softwareCanvas->surface();
-        for (const SDL_Rect& r : softwareCanvas->renderer2D()->TakeDamage()) {
+        const std::vector<SDL_Rect> damage = softwareCanvas->renderer2D()->TakeDamage();
+        for (const SDL_Rect& r : damage) {
             const auto* first =
                 static_cast<const std::uint8_t*>(pixels->pixels) + r.y * pixels->pitch + r.x * 4;
             SDL_UpdateTexture(canvasTexture.get(), &r, first, pixels->pitch);
         }
+        // A still screen is not scaled and shown again: where the GL runs on the CPU that copy
+        // alone costs several milliseconds of every frame on other threads.
+        const bool sameBox = box.x == presentedBox.x && box.y == presentedBox.y &&
+                             box.width == presentedBox.width && box.height == presentedBox.height;
+        changed = !damage.empty() || windowNeedsPicture || !sameBox;
     }
-    SDL_SetRenderTarget(sdl.get(), nullptr);
-    SDL_RenderSetClipRect(sdl.get(), nullptr);
-    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
-    SDL_RenderClear(sdl.get());
-    SDL_Rect dst{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(sdl.get(), canvasTexture.get(), nullptr, &dst);
-    SDL_RenderPresent(sdl.get());
+    if (changed) {
+        SDL_SetRenderTarget(sdl.get(), nullptr);
+        SDL_RenderSetClipRect(sdl.get(), nullptr);
+        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        SDL_Rect dst{box.x, box.y, box.width, box.height};
+        SDL_RenderCopy(sdl.get(), canvasTexture.get(), nullptr, &dst);
+        SDL_RenderPresent(sdl.get());
+        presentedBox = box;
+        windowNeedsPicture = false;
+        ++presented;
+    }
     if (std::string line = stats.EndWork(); !line.empty())
         Log(line);
     ApplyPacing();

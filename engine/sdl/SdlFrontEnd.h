@@ -35,6 +35,8 @@ public:
     bool drawsInSoftware() const { return softwareCanvas != nullptr; }
     bool isHeadless() const override { return false; }
     const Letterbox& letterbox() const { return box; }
+    // How many frames reached the window (a still software canvas is not shown again).
+    int presentedFrames() const { return presented; }
     // F12's screenshot, by name; answers the path or empty.
     std::string SaveScreenshot();
 
@@ -60,6 +62,11 @@ private:
     FrameStats stats;
     int appliedVSync = -1;
     bool cursorShown = true;
+    // Set when the window's picture may be stale (first frame, exposed, resized, device reset);
+    // the software canvas then shows itself again even if no pixel of it changed.
+    bool windowNeedsPicture = true;
+    Letterbox presentedBox;
+    int presented = 0;
 };
 
 // Null (with the reason logged) when SDL's video cannot start or no window can be made.

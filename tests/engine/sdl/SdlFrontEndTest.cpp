@@ -142,6 +142,33 @@ TEST_F(SoftwareCanvasWindowTest, OnlyTheChangesAreUploadedAndTheWindowShowsThem)
     EXPECT_LT(frontEnd->renderer()->DamageLastFrame().size(), 3u);
 }
 
+// A still canvas is not shown again, except where the window may have lost its picture.
+TEST_F(SoftwareCanvasWindowTest, AStillCanvasIsShownAgainOnlyWhenTheWindowAsks) {
+    ASSERT_TRUE(sdlFrontEnd->drawsInSoftware());
+    engine::Object* box = world.CreateObject("Box");
+    engine::SetSize(box, {300, 300});
+    box->AddComponent<engine::Image>(engine::Color::Rgb(0x00FF00));
+    frontEnd->Frame();
+    const int first = sdlFrontEnd->presentedFrames();
+    frontEnd->Frame();
+    EXPECT_EQ(sdlFrontEnd->presentedFrames(), first) << "nothing changed";
+    for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = 1;
+        SDL_PushEvent(&e);
+        const int before = sdlFrontEnd->presentedFrames();
+        frontEnd->Frame();
+        EXPECT_EQ(sdlFrontEnd->presentedFrames(), before + 1) << int(event);
+    }
+    engine::SetPosition(box, {100, 100});
+    const int before = sdlFrontEnd->presentedFrames();
+    frontEnd->Frame();
+    EXPECT_EQ(sdlFrontEnd->presentedFrames(), before + 1) << "the box moved";
+    EXPECT_EQ(WindowAt({100, 100}), engine::Color::Rgb(0x00FF00));
+}
+
 TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheLoop) {
     SDL_Event e{};
     e.type = SDL_QUIT;
