@@ -14,6 +14,7 @@ struct Letterbox {
     float scale = 0; // window pixels per canvas unit
 
     static Letterbox Fit(int windowWidth, int windowHeight);
+    bool operator==(const Letterbox&) const = default;
 
     // A window pixel position (origin top-left, y down) in canvas units (origin centre, y up).
     // Points on the bars map outside the canvas rectangle; callers decide what that means.

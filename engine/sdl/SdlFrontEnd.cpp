@@ -245,9 +245,7 @@ void SdlFrontEnd::Present() {
         }
         // A still screen is not scaled and shown again: where the GL runs on the CPU that copy
         // alone costs several milliseconds of every frame on other threads.
-        const bool sameBox = box.x == presentedBox.x && box.y == presentedBox.y &&
-                             box.width == presentedBox.width && box.height == presentedBox.height;
-        changed = !damage.empty() || windowNeedsPicture || !sameBox;
+        changed = !damage.empty() || windowNeedsPicture || !(box == presentedBox);
     }
     if (changed) {
         SDL_SetRenderTarget(sdl.get(), nullptr);
