@@ -17,6 +17,7 @@
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
+#include "game/text/TextManager.h"
 
 #include <string>
 
@@ -36,10 +37,12 @@ constexpr engine::Color SWITCH_ON = BattleTheme::BUTTON_GREEN;
 constexpr engine::Color SWITCH_OFF = engine::Color::Rgb(0x5A5F86);
 constexpr engine::Color KNOB = engine::Color::Rgb(0xFFFFFF);
 
-// The pictures and fonts are other people's work, used under their licences, which ask for credit.
-constexpr const char* CREDITS = "Pictures: Twemoji (CC-BY 4.0), (c) Twitter, Inc. and others\n"
-                                "Fonts: Comic Neue (SIL OFL 1.1) and DejaVu Sans\n"
-                                "Music and sounds: made for Halvane Heroes";
+// The pictures and fonts are other people's work, used under their licences, which ask for
+// credit in the player's language like every other text.
+std::string CreditsText() {
+    return TextManager::GetLocalizedTextMain("ArtCredits") + "\n" + TextManager::GetLocalizedTextMain("FontCredits") +
+           "\n" + TextManager::GetLocalizedTextMain("MusicCredits");
+}
 
 engine::Image* AddRow(engine::Object* card, const std::string& name, float y, float height = ROW.y) {
     engine::Image* row = BattleWidgets::AddPanel(card, name, {ROW.x, height}, ROW_COLOR, 40);
@@ -172,7 +175,8 @@ void UISettingsPanel::Build() {
     lblPlayerIdValue->color = UITheme::TEXT_MUTED;
     BattleWidgets::Place(lblPlayerIdValue->object(), {ICON_SIZE / 2 + 20, -42});
 
-    engine::Label* credits = ViewBuilder::AddLabel(card, "lblCredits", CREDITS, 28, {ROW.x, 170});
+    engine::Label* credits = ViewBuilder::AddLabel(card, "lblCredits", "", 28, {ROW.x, 170});
+    lblCredits = credits;
     credits->color = UITheme::TEXT_MUTED;
     credits->autoSize = true;
     credits->lineSpacing = 1.15f;
@@ -189,6 +193,8 @@ void UISettingsPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switch
         panelsManager->ShowThesePanelsOnly({GameManager::_customPanels->TopMenuPanel, this});
     }
     ShowPanel(true);
+    // The table is read at start-up, after the panels are built, so the text is set on each visit.
+    UI::SetText(lblCredits, CreditsText());
     if (GameManager::Settings() != nullptr) {
         GameManager::Settings()->Init();
     }
