@@ -46,6 +46,12 @@ engine::Object* AddGrid(engine::Object* parent, const std::string& viewportName,
     return content;
 }
 
+engine::Object* AddItem(engine::Object* content, const std::string& name, engine::Vec2 size) {
+    engine::Object* item = content->CreateChild(name);
+    engine::SetSize(item, size);
+    return item;
+}
+
 void Clear(engine::Object* content) {
     if (content == nullptr) {
         return;

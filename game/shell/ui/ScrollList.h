@@ -6,11 +6,12 @@
 //
 //   engine::Object* rows = ScrollList::AddColumn(content, "scrollQuests", "QuestsContainer",
 //                                               {{960, 1200}, {0, -80}, 24});
-//   for (...) BuildQuestRow(rows, quest);      // each row: an object with a RectTransform size
+//   for (...) BuildQuestRow(ScrollList::AddItem(rows, "Quest" + id, {900, 220}), quest);
 //   ScrollList::Clear(rows);                   // before building the list again
 //
 // Rows are children of the answered content, in order; name them after what they show
-// ("Quest3") so scripts and tests find them.
+// ("Quest3") so scripts and tests find them. Only children with a size (a RectTransform) are
+// laid out: make them with AddItem, or engine::SetSize / Instantiate a template that has one.
 
 #include "engine/render/Geometry.h"
 #include "engine/ui/LayoutGroup.h"
@@ -38,6 +39,8 @@ engine::Object* AddColumn(engine::Object* parent, const std::string& viewportNam
 engine::Object* AddGrid(engine::Object* parent, const std::string& viewportName,
                         const std::string& contentName, const Frame& frame, engine::Vec2 cellSize,
                         int columns = 0);
+// A new last row or cell of that size (a grid gives its cells their size whatever this says).
+engine::Object* AddItem(engine::Object* content, const std::string& name, engine::Vec2 size);
 // Takes every row out of the content at once (out of layout and searches) and frees them at the
 // end of the frame, so a list built again in the same frame never doubles.
 void Clear(engine::Object* content);
