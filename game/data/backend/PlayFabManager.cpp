@@ -280,7 +280,18 @@ void PlayFabManager::RegisterUserWithEmailAddress(const std::string& email, cons
         onRegisterFail);
 }
 
-void PlayFabManager::LoginWithApple(const std::string&, SuccessCallback, FailCallback) {}
+void PlayFabManager::LoginWithApple(const std::string&, SuccessCallback, FailCallback onLoginFail) {
+    std::weak_ptr<Session> alive = m_Session;
+    m_Transport.After(std::chrono::milliseconds(0), [alive, onLoginFail = std::move(onLoginFail)] {
+        if (alive.expired()) {
+            return;
+        }
+        Call(onLoginFail, PlayFabError{PlayFabErrorCode::APPLE_LOGIN_UNAVAILABLE,
+                                       "AppleLoginUnavailable",
+                                       "Sign in with Apple is not available on this platform.",
+                                       {}});
+    });
+}
 
 void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToken,
                                                  SuccessCallback onLoginSuccess, FailCallback onLoginFail) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one component that talks to the game backend: the four logins and the cloud functions.
 // Every asynchronous operation returns at once; exactly one of its callbacks runs later on the
-// main thread (LoginWithApple excepted, see there). An absent callback is simply not called.
+// main thread. An absent callback is simply not called.
 
 #include "game/data/backend/BackendTransport.h"
 #include "game/data/backend/ChangingFunctions.h"
@@ -43,8 +43,9 @@ public:
                         FailCallback onLoginFail);
     void RegisterUserWithEmailAddress(const std::string& email, const std::string& password,
                                       SuccessCallback onRegisterSuccess, FailCallback onRegisterFail);
-    // This platform has no Sign in with Apple: nothing starts and neither callback runs. The
-    // argument (the token remembered earlier) is never used, as on every platform.
+    // This platform has no Sign in with Apple: nothing is sent, and `onLoginFail` runs later with
+    // APPLE_LOGIN_UNAVAILABLE and a message saying so, so a screen waiting for the answer is not
+    // left waiting. The argument (the token remembered earlier) is never used, as on every platform.
     void LoginWithApple(const std::string& appleTokenId, SuccessCallback onLoginSuccess,
                         FailCallback onLoginFail);
     // The step that follows a completed Sign in with Apple, for a platform that has one: exchanges

@@ -246,11 +246,17 @@ TEST_F(PlayFabManagerTest, RegistrationSendsAGeneratedDisplayName) {
     EXPECT_EQ(body["display_name"].get<std::string>().rfind("player-", 0), 0u);
 }
 
-TEST_F(PlayFabManagerTest, AppleLoginStartsNothingOnThisPlatform) {
+TEST_F(PlayFabManagerTest, AppleLoginOnThisPlatformSendsNothingAndFailsLaterWithAClearMessage) {
     manager.LoginWithApple("stored-token", outcome.Success(), outcome.Fail());
+    EXPECT_EQ(outcome.failures, 0) << "the callback must run later, not inside the call";
     backend.DeliverAll();
     EXPECT_TRUE(backend.sent.empty());
-    EXPECT_EQ(outcome.successes + outcome.failures, 0);
+    EXPECT_EQ(outcome.successes, 0);
+    ASSERT_EQ(outcome.failures, 1) << "the login screen's overlay waits for an answer";
+    EXPECT_EQ(outcome.error.Error, 2010) << "the backend's AppleLoginUnavailable";
+    EXPECT_EQ(outcome.error.ErrorName, "AppleLoginUnavailable");
+    EXPECT_NE(outcome.error.ErrorMessage.find("Sign in with Apple"), std::string::npos) << outcome.error.ErrorMessage;
+    EXPECT_FALSE(manager.HasSession());
 }
 
 // ---- cloud functions -----------------------------------------------------------------------------
