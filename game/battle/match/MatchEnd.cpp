@@ -1,5 +1,10 @@
 // The end of a match: the win reported to the backend and its rewards shown, the loss with its one
 // extra life for a rewarded ad, the bonus coins for a rewarded ad after a win, and the way back.
+#include "game/battle/match/MatchEnd.h"
+
+#include "game/battle/match/GameTimeTween.h"
+#include "game/battle/match/MatchSetup.h"
+#include "game/battle/match/MatchTurnLoop.h"
 #include "game/battle/match/MyGameManager.h"
 
 #include "engine/core/Log.h"
@@ -37,20 +42,28 @@ std::int32_t WholeNumber(const std::optional<nlohmann::json>& result, std::strin
 }
 } // namespace
 
-void GameManager::MyGameManager::EndMatch() {
-    engine::Time::SetTimeScale(1.0f);
-    matchEnded = true;
-    pausedByPlayer = false;
-    SetGameStatus(GameStatus::Paused);
+void MatchEnd::Reset() {
+    ended = false;
+    winReportInFlight = false;
+    winReported = false;
+    bonusClaimed = false;
+    bonusClaimInFlight = false;
 }
 
-void GameManager::MyGameManager::RefreshTopMenuCurrencies() {
-    if (_topMenu != nullptr) {
-        _topMenu->UpdateUserCurrencies();
+void MatchEnd::EndMatch() {
+    engine::Time::SetTimeScale(1.0f);
+    ended = true;
+    match.turns->DropPause();
+    match.SetGameStatus(GameStatus::Paused);
+}
+
+void MatchEnd::RefreshTopMenuCurrencies() {
+    if (GameManager::_topMenu != nullptr) {
+        GameManager::_topMenu->UpdateUserCurrencies();
     }
 }
 
-void GameManager::MyGameManager::PlayerWonGame() {
+void MatchEnd::PlayerWonGame() {
     // A win is reported once, whatever calls in after it.
     if (winReported) {
         return;
@@ -58,7 +71,7 @@ void GameManager::MyGameManager::PlayerWonGame() {
     winReported = true;
     EndMatch();
     Record("GameWon");
-    if (gameType == GameType::Endless) {
+    if (match.gameType == GameType::Endless) {
         engine::Log("PlayerWonGame Endless mode");
         GameWonEndlessMode();
     } else {
@@ -68,14 +81,13 @@ void GameManager::MyGameManager::PlayerWonGame() {
 }
 
 // The win's one call to the backend; the rewards exist only once it has answered.
-void GameManager::MyGameManager::ReportWin(
-    std::string_view function, const nlohmann::json& argument,
-    std::function<void(const Halvane::ExecuteCloudScriptResult&)> apply) {
+void MatchEnd::ReportWin(std::string_view function, const nlohmann::json& argument,
+                         std::function<void(const Halvane::ExecuteCloudScriptResult&)> apply) {
     winReportInFlight = true;
     Loader::ShowLoadingPanel();
-    const engine::Ref<engine::Component> self(this);
+    const engine::Ref<engine::Component> self(&match);
     const std::string name(function);
-    _playFabManager->ExecuteCloudScript(
+    GameManager::_playFabManager->ExecuteCloudScript(
         name, argument,
         [this, self, apply](const Halvane::ExecuteCloudScriptResult& result) {
             if (!self) {
@@ -94,17 +106,17 @@ void GameManager::MyGameManager::ReportWin(
         });
 }
 
-void GameManager::MyGameManager::GameWonStoryMode() {
-    SetGameStatus(GameStatus::Paused);
-    if (_playFabManager == nullptr) {
+void MatchEnd::GameWonStoryMode() {
+    match.SetGameStatus(GameStatus::Paused);
+    if (GameManager::_playFabManager == nullptr) {
         return;
     }
-    const LevelListItemElement level = _sessionDataManager->GetCurrentLevel();
-    if (_sessionDataManager->HasToIncreaseMaxUnlockedLevel(level.LevelIndex, level.LevelWorld)) {
-        _sessionDataManager->IncreaseMaxUnlockedLevel(level.LevelWorld);
+    const LevelListItemElement level = GameManager::_sessionDataManager->GetCurrentLevel();
+    if (GameManager::_sessionDataManager->HasToIncreaseMaxUnlockedLevel(level.LevelIndex, level.LevelWorld)) {
+        GameManager::_sessionDataManager->IncreaseMaxUnlockedLevel(level.LevelWorld);
     }
     nlohmann::json names = nlohmann::json::array();
-    for (const TeamHeroElement& member : _sessionDataManager->GetTeamMembers()) {
+    for (const TeamHeroElement& member : GameManager::_sessionDataManager->GetTeamMembers()) {
         names.push_back(member.Id);
     }
     const nlohmann::json argument{{"CatalogVersion", CustomEnums::Catalogs::HeroesCatalog},
@@ -116,13 +128,13 @@ void GameManager::MyGameManager::GameWonStoryMode() {
                   const std::int32_t coins = WholeNumber(result.FunctionResult, "GainedCoins");
                   const nlohmann::json* stats = Halvane::PlayFabManager::GetJsonCloudScriptResult(
                       result.FunctionResult, "UpdatedHeroesStats");
-                  _sessionDataManager->AddCoins(coins);
+                  GameManager::_sessionDataManager->AddCoins(coins);
                   RefreshTopMenuCurrencies();
                   std::vector<std::string> pictures, names;
                   std::vector<double> expBefore, expAfter;
-                  const auto& members = _sessionDataManager->GetTeamMembers();
+                  const auto& members = GameManager::_sessionDataManager->GetTeamMembers();
                   for (std::size_t i = 0; i < members.size(); ++i) {
-                      CatalogHeroElement* hero = _sessionDataManager->GetHero(members[i].Id);
+                      CatalogHeroElement* hero = GameManager::_sessionDataManager->GetHero(members[i].Id);
                       if (hero == nullptr) {
                           continue;
                       }
@@ -137,164 +149,169 @@ void GameManager::MyGameManager::GameWonStoryMode() {
                           hero->Stats->Hp = updated.Hp;
                       }
                       expAfter.push_back(hero->Stats->Exp);
-                      const std::string* picture = _scriptableObjectHeroes != nullptr
-                                                       ? _scriptableObjectHeroes->GetSprite(
-                                                             _sessionDataManager->GetSelectedSkinId(hero->Id))
-                                                       : nullptr;
+                      const std::string* picture =
+                          GameManager::_scriptableObjectHeroes != nullptr
+                              ? GameManager::_scriptableObjectHeroes->GetSprite(
+                                    GameManager::_sessionDataManager->GetSelectedSkinId(hero->Id))
+                              : nullptr;
                       pictures.push_back(picture != nullptr ? *picture : std::string());
                   }
                   Loader::HideLoadingPanel();
-                  if (_sessionDataManager->GetIsFirstTimeGameWonNotInitialized()) {
-                      _sessionDataManager->SetIsFirstTimeGameWon(true);
+                  if (GameManager::_sessionDataManager->GetIsFirstTimeGameWonNotInitialized()) {
+                      GameManager::_sessionDataManager->SetIsFirstTimeGameWon(true);
                   }
-                  if (UIGamePanel* view = View()) {
+                  if (UIGamePanel* view = match.View()) {
                       view->ShowGameWonPanelStoryMode(coins, pictures, names, expBefore);
                   }
                   for (std::size_t i = 0; i < expBefore.size(); ++i) {
-                      StartRoutine(UpdateHeroExp(0.75f, static_cast<int>(i), expBefore[i], expAfter[i]));
+                      match.StartRoutine(
+                          UpdateHeroExp(0.75f, static_cast<int>(i), expBefore[i], expAfter[i]));
                   }
-                  if (onMatchEnded) {
-                      onMatchEnded(true);
+                  if (match.onMatchEnded) {
+                      match.onMatchEnded(true);
                   }
               });
 }
 
-void GameManager::MyGameManager::GameWonEndlessMode() {
-    if (_playFabManager == nullptr) {
+void MatchEnd::GameWonEndlessMode() {
+    if (GameManager::_playFabManager == nullptr) {
         return;
     }
-    const std::int32_t score = _sessionDataManager->GetEndlessModeScore();
+    const std::int32_t score = GameManager::_sessionDataManager->GetEndlessModeScore();
     ReportWin(CustomEnums::CloudScriptFunctions::GameWonEndlessMode, nlohmann::json{{"Score", score}},
               [this, score](const Halvane::ExecuteCloudScriptResult& result) {
                   const std::int32_t coins = WholeNumber(result.FunctionResult, "GainedCoins");
                   const std::int32_t best = WholeNumber(result.FunctionResult, "BestScore");
                   const std::int32_t rank = WholeNumber(result.FunctionResult, "Rank");
-                  _sessionDataManager->AddCoins(coins);
+                  GameManager::_sessionDataManager->AddCoins(coins);
                   RefreshTopMenuCurrencies();
                   Loader::HideLoadingPanel();
-                  if (_sessionDataManager->GetIsFirstTimeGameWonNotInitialized()) {
-                      _sessionDataManager->SetIsFirstTimeGameWon(true);
+                  if (GameManager::_sessionDataManager->GetIsFirstTimeGameWonNotInitialized()) {
+                      GameManager::_sessionDataManager->SetIsFirstTimeGameWon(true);
                   }
-                  if (UIGamePanel* view = View()) {
+                  if (UIGamePanel* view = match.View()) {
                       view->ShowGameWonPanelEndlessMode(coins, score, std::max(best, score), rank + 1);
                   }
-                  if (onMatchEnded) {
-                      onMatchEnded(true);
+                  if (match.onMatchEnded) {
+                      match.onMatchEnded(true);
                   }
               });
 }
 
-engine::Routine GameManager::MyGameManager::UpdateHeroExp(float animationDuration, int heroIndex,
-                                                          double startExp, double finalExp) {
-    return Animate(animationDuration, [this, heroIndex, startExp, finalExp](float t) {
-        if (UIGamePanel* view = View()) {
+engine::Routine MatchEnd::UpdateHeroExp(float animationDuration, int heroIndex, double startExp,
+                                        double finalExp) {
+    return TweenOverGameTime(animationDuration, [this, heroIndex, startExp, finalExp](float t) {
+        if (UIGamePanel* view = match.View()) {
             view->UpdateGameWonModalHeroExpInfo(heroIndex, startExp + (finalExp - startExp) * t);
         }
     });
 }
 
-void GameManager::MyGameManager::EnemyWonGame() {
+void MatchEnd::EnemyWonGame() {
     EndMatch();
-    if (UIGamePanel* view = View()) {
-        view->ShowGameLostPanel(_sessionDataManager->CanUseExtraLife());
+    if (UIGamePanel* view = match.View()) {
+        view->ShowGameLostPanel(GameManager::_sessionDataManager->CanUseExtraLife());
     }
-    if (onMatchEnded) {
-        onMatchEnded(false);
+    if (match.onMatchEnded) {
+        match.onMatchEnded(false);
     }
 }
 
-void GameManager::MyGameManager::WatchAdsForExtraLife() {
+void MatchEnd::WatchAdsForExtraLife() {
     // The continue button is offered once per match; a second tap (or a stale button) gets nothing.
-    if (!matchEnded || !_sessionDataManager->CanUseExtraLife() || _sessionDataManager->HasPlayerWonGame()) {
+    if (!ended || !GameManager::_sessionDataManager->CanUseExtraLife() ||
+        GameManager::_sessionDataManager->HasPlayerWonGame()) {
         return;
     }
-    if (_mediationAdsManager != nullptr && _mediationAdsManager->IsRewardedVideoReady(EXTRA_LIFE_AD)) {
-        _mediationAdsManager->ShowRewardedVideo(EXTRA_LIFE_AD);
+    if (GameManager::_mediationAdsManager != nullptr &&
+        GameManager::_mediationAdsManager->IsRewardedVideoReady(GameManager::MyGameManager::EXTRA_LIFE_AD)) {
+        GameManager::_mediationAdsManager->ShowRewardedVideo(GameManager::MyGameManager::EXTRA_LIFE_AD);
         GetExtraLife();
     } else {
         ShowAdNotReady();
     }
 }
 
-void GameManager::MyGameManager::GetExtraLife() {
-    if (!_sessionDataManager->CanUseExtraLife()) {
+void MatchEnd::GetExtraLife() {
+    if (!GameManager::_sessionDataManager->CanUseExtraLife()) {
         return;
     }
-    _sessionDataManager->UseExtraLife();
-    ShowHearts(_sessionDataManager->GetPlayerTeamRemainingLives(), false);
+    GameManager::_sessionDataManager->UseExtraLife();
+    match.turns->ShowHearts(GameManager::_sessionDataManager->GetPlayerTeamRemainingLives(), false);
     Record(CustomEnums::Analytics::ExtraLife);
-    if (UIGamePanel* view = View()) {
+    if (UIGamePanel* view = match.View()) {
         view->HideGameFinishedPanels();
     }
     engine::Time::SetTimeScale(1.0f);
-    matchEnded = false;
-    StartTurnChain(StartPlayerTurn());
+    ended = false;
+    match.turns->StartPlayerTurnAgain();
 }
 
-void GameManager::MyGameManager::ShowAdNotReady() {
-    if (UIGamePanel* view = View(); view != nullptr && rewardAnimator != nullptr) {
-        rewardAnimator->ShowAdNotReadyAnimation(view->Fields.ModalArea, _scriptableObjectShop);
+void MatchEnd::ShowAdNotReady() {
+    if (UIGamePanel* view = match.View(); view != nullptr && match.rewardAnimator != nullptr) {
+        match.rewardAnimator->ShowAdNotReadyAnimation(view->Fields.ModalArea,
+                                                      GameManager::_scriptableObjectShop);
     }
 }
 
-void GameManager::MyGameManager::WatchAdsForGameWonCoinsBonus() {
+void MatchEnd::WatchAdsForGameWonCoinsBonus() {
     if (bonusClaimed) {
         return;
     }
-    if (_mediationAdsManager != nullptr && _mediationAdsManager->IsRewardedVideoReady(EXTRA_COINS_AD)) {
-        _mediationAdsManager->ShowRewardedVideo(EXTRA_COINS_AD);
+    if (GameManager::_mediationAdsManager != nullptr &&
+        GameManager::_mediationAdsManager->IsRewardedVideoReady(GameManager::MyGameManager::EXTRA_COINS_AD)) {
+        GameManager::_mediationAdsManager->ShowRewardedVideo(GameManager::MyGameManager::EXTRA_COINS_AD);
     } else {
         ShowAdNotReady();
     }
 }
 
-void GameManager::MyGameManager::onRewardedAdUserEarnedRewardEvent(const std::string& adName,
-                                                                   const std::string&) {
-    canGetReward = adName == EXTRA_COINS_AD;
+void MatchEnd::onRewardedAdUserEarnedRewardEvent(const std::string& adName, const std::string&) {
+    match.canGetReward = adName == GameManager::MyGameManager::EXTRA_COINS_AD;
 }
 
-void GameManager::MyGameManager::onRewardedAdClosedEvent(const std::string& adName, const std::string&) {
-    if (adName != EXTRA_COINS_AD || !canGetReward) {
+void MatchEnd::onRewardedAdClosedEvent(const std::string& adName, const std::string&) {
+    if (adName != GameManager::MyGameManager::EXTRA_COINS_AD || !match.canGetReward) {
         return;
     }
-    canGetReward = false;
-    if (gameType == GameType::Endless) {
+    match.canGetReward = false;
+    if (match.gameType == GameType::Endless) {
         AddCoinsForGameWonEndlessModeBonus();
     } else {
         AddCoinsForGameWonStoryModeBonus();
     }
 }
 
-void GameManager::MyGameManager::onRewardedAdFailedToShowEvent(const std::string&, const std::string&) {
-    if (UIGamePanel* view = View()) {
+void MatchEnd::onRewardedAdFailedToShowEvent(const std::string&, const std::string&) {
+    if (UIGamePanel* view = match.View()) {
         UI::SetEnabled(view->Fields.BtnGameWonClaimRewardAd, true);
     }
 }
 
-void GameManager::MyGameManager::AddCoinsForGameWonStoryModeBonus() {
-    const LevelListItemElement& level = _sessionDataManager->GetCurrentLevel();
+void MatchEnd::AddCoinsForGameWonStoryModeBonus() {
+    const LevelListItemElement& level = GameManager::_sessionDataManager->GetCurrentLevel();
     ClaimBonus(CustomEnums::CloudScriptFunctions::AddCoinsForGameWonStoryModeBonus,
                nlohmann::json{{"LevelWorld", level.LevelWorld}, {"LevelIndex", level.LevelIndex}});
 }
 
-void GameManager::MyGameManager::AddCoinsForGameWonEndlessModeBonus() {
+void MatchEnd::AddCoinsForGameWonEndlessModeBonus() {
     ClaimBonus(CustomEnums::CloudScriptFunctions::AddCoinsForGameWonEndlessModeBonus,
-               nlohmann::json{{"Score", _sessionDataManager->GetEndlessModeScore()}});
+               nlohmann::json{{"Score", GameManager::_sessionDataManager->GetEndlessModeScore()}});
 }
 
 // One claim at a time and one granted claim per win: the ad's events may arrive again while an
 // answer is still on its way.
-void GameManager::MyGameManager::ClaimBonus(std::string_view function, nlohmann::json argument) {
-    if (bonusClaimed || bonusClaimInFlight || _playFabManager == nullptr) {
+void MatchEnd::ClaimBonus(std::string_view function, nlohmann::json argument) {
+    if (bonusClaimed || bonusClaimInFlight || GameManager::_playFabManager == nullptr) {
         return;
     }
-    UIGamePanel* view = View();
+    UIGamePanel* view = match.View();
     engine::Button* button = view != nullptr ? view->Fields.BtnGameWonClaimRewardAd : nullptr;
     UI::SetEnabled(button, false);
     bonusClaimInFlight = true;
     Loader::ShowLoadingPanel();
-    const engine::Ref<engine::Component> self(this);
-    _playFabManager->ExecuteCloudScript(
+    const engine::Ref<engine::Component> self(&match);
+    GameManager::_playFabManager->ExecuteCloudScript(
         std::string(function), argument,
         [this, self, button](const Halvane::ExecuteCloudScriptResult& result) {
             if (!self) {
@@ -308,14 +325,14 @@ void GameManager::MyGameManager::ClaimBonus(std::string_view function, nlohmann:
                 return;
             }
             bonusClaimed = true;
-            _sessionDataManager->AddCoins(coins);
+            GameManager::_sessionDataManager->AddCoins(coins);
             RefreshTopMenuCurrencies();
             Loader::HideLoadingPanel();
-            if (UIGamePanel* v = View()) {
+            if (UIGamePanel* v = match.View()) {
                 v->UpdateGameWonModalAfterAdsPerExtraCoins(coins);
             }
             Record(CustomEnums::Analytics::ExtraMoneyOnGameWon);
-            _sessionDataManager->DecreaseGameStartedCount();
+            GameManager::_sessionDataManager->DecreaseGameStartedCount();
         },
         [this, self, button](const Halvane::PlayFabError&) {
             if (!self) {
@@ -327,54 +344,55 @@ void GameManager::MyGameManager::ClaimBonus(std::string_view function, nlohmann:
         });
 }
 
-void GameManager::MyGameManager::BackFromGameWon() {
-    if (_gameState == nullptr) {
+void MatchEnd::BackFromGameWon() {
+    if (GameManager::_gameState == nullptr) {
         return;
     }
-    _gameState->ChangeState(gameType == GameType::Endless ? GameSpecificGameSceneFSMState::Home
-                                                          : GameSpecificGameSceneFSMState::LevelSelection);
+    GameManager::_gameState->ChangeState(match.gameType == GameType::Endless
+                                             ? GameSpecificGameSceneFSMState::Home
+                                             : GameSpecificGameSceneFSMState::LevelSelection);
 }
 
-void GameManager::MyGameManager::GameLost() {
+void MatchEnd::GameLost() {
     Record("GameLost");
-    _sessionDataManager->SetBestScore(_sessionDataManager->GetCurrentScore());
-    GoToHome();
+    GameManager::_sessionDataManager->SetBestScore(GameManager::_sessionDataManager->GetCurrentScore());
+    match.GoToHome();
 }
 
-void GameManager::MyGameManager::GameFinished() {
-    SetGameStatus(GameStatus::Paused);
-    if (UIGamePanel* view = View()) {
-        view->ShowGameLostPanel(_sessionDataManager->CanUseExtraLife());
+void MatchEnd::GameFinished() {
+    match.SetGameStatus(GameStatus::Paused);
+    if (UIGamePanel* view = match.View()) {
+        view->ShowGameLostPanel(GameManager::_sessionDataManager->CanUseExtraLife());
     }
 }
 
-void GameManager::MyGameManager::CloseGameFinished() {
-    GoToHome();
+void MatchEnd::CloseGameFinished() {
+    match.GoToHome();
 }
 
-void GameManager::MyGameManager::WatchAdsAfterGameStarted() {
-    if (_mediationAdsManager != nullptr &&
-        _mediationAdsManager->IsInterstitialVideoReady(InterstitialRestartGuard::AD_NAME)) {
+void MatchEnd::WatchAdsAfterGameStarted() {
+    if (GameManager::_mediationAdsManager != nullptr &&
+        GameManager::_mediationAdsManager->IsInterstitialVideoReady(InterstitialRestartGuard::AD_NAME)) {
         interstitialGuard.Arm();
-        _mediationAdsManager->ShowInterstitialVideo(InterstitialRestartGuard::AD_NAME);
+        GameManager::_mediationAdsManager->ShowInterstitialVideo(InterstitialRestartGuard::AD_NAME);
     }
 }
 
-bool GameManager::MyGameManager::HasWonAGame() const {
-    return _sessionDataManager != nullptr && !_sessionDataManager->GetIsFirstTimeGameWonNotInitialized();
+bool MatchEnd::HasWonAGame() const {
+    return GameManager::_sessionDataManager != nullptr &&
+           !GameManager::_sessionDataManager->GetIsFirstTimeGameWonNotInitialized();
 }
 
 // Only after this match handed over to the interstitial: the unit reports closes and failed loads
 // at any time, and a match in progress must not start over because of them.
-void GameManager::MyGameManager::onInterstitialAdClosedEvent(const std::string& adName, const std::string&) {
+void MatchEnd::onInterstitialAdClosedEvent(const std::string& adName, const std::string&) {
     if (interstitialGuard.TakeRestart(adName)) {
-        StartGameAfterWatchedAdIfNeeded();
+        match.setup->StartGameAfterWatchedAdIfNeeded();
     }
 }
 
-void GameManager::MyGameManager::onInterstitialAdFailedToLoadEvent(const std::string& adName,
-                                                                   const std::string&) {
+void MatchEnd::onInterstitialAdFailedToLoadEvent(const std::string& adName, const std::string&) {
     if (interstitialGuard.TakeRestart(adName)) {
-        StartGameAfterWatchedAdIfNeeded();
+        match.setup->StartGameAfterWatchedAdIfNeeded();
     }
 }
