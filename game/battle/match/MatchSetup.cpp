@@ -51,12 +51,9 @@ void MatchSetup::Init() {
                                    ? GameManager::_sessionDataManager->HasToShowGameTutorial()
                                    : GameManager::_sessionDataManager->HasToShowEndlessTutorial();
     if (tutorialFirst && GameManager::_tutorial != nullptr && GameManager::_gameState != nullptr) {
-        // Shown once even when it is left half-way; coming back opens the match anew.
-        if (match.gameType == GameType::Story) {
-            GameManager::_sessionDataManager->SetHasToShowGameTutorial(false);
-        } else {
-            GameManager::_sessionDataManager->SetHasToShowEndlessTutorial(false);
-        }
+        // The chapter clears its own flag once it is shown: leaving before that keeps it for the
+        // next match. Until then there is no match, so the back key has nothing to pause.
+        match.SetGameStatus(GameStatus::Paused);
         const TutorialChapterIdEnum chapter =
             match.gameType == GameType::Story ? TutorialChapterIdEnum::Game : TutorialChapterIdEnum::Endless;
         match.StartRoutine(GameManager::_tutorial->SetTutorialToShow(

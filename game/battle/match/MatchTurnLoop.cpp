@@ -316,8 +316,6 @@ engine::Routine MatchTurnLoop::BringInNextEndlessEnemy(const std::string& defend
         }
         co_await UpdateHeroHpBar(STEP, slot, false, 0.0f, 1.0f);
     }
-    GameManager::_sessionDataManager->GetSessionData().CurrentMatch.currentScore =
-        static_cast<float>(GameManager::_sessionDataManager->GetEndlessModeScore());
     if (view != nullptr) {
         view->UpdateCurrentScore(GameManager::_sessionDataManager->GetEndlessModeScore());
     }

@@ -47,6 +47,9 @@ void GameManager::MyGameManager::Dispose() {
 }
 
 void GameManager::MyGameManager::Update() {
+    if (_gameState != nullptr && _gameState->currentState() == State::Game) {
+        NoteTurnAndPress();
+    }
     if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove() && autoplay &&
         dotsBoard != nullptr) {
         if (auto pair = bot.BestMove(dotsBoard->Rules())) {
@@ -70,16 +73,37 @@ void GameManager::MyGameManager::Update() {
     }
 }
 
+// The board selects a dot on every press it takes, in any turn, so the swipe's start point is
+// recorded for each of them; a press taken before the player's turn began starts no swipe.
+void GameManager::MyGameManager::NoteTurnAndPress() {
+    const bool canMove = CanStartMove();
+    if (canMove && !couldMoveLastFrame) {
+        ++playerTurnsBegun;
+    }
+    couldMoveLastFrame = canMove;
+    if (engine::Input::pointerDownThisFrame() && dotsBoard != nullptr && dotsBoard->acceptsPresses) {
+        _firstPressPos = engine::Input::pointerDownPosition();
+        pressTurn = canMove ? std::optional<std::uint64_t>(playerTurnsBegun) : std::nullopt;
+    }
+}
+
 Direction GameManager::MyGameManager::Swipe() {
     if (!IsPlayerTurn()) {
         return Direction::NONE;
     }
-    if (engine::Input::pointerDownThisFrame()) {
-        _firstPressPos = engine::Input::pointerDownPosition();
-    }
     if (!engine::Input::pointerUpThisFrame()) {
         return Direction::NONE;
     }
+    if (pressTurn != playerTurnsBegun) {
+        // Its dot was selected when the player could not move: let it go rather than swap it in a
+        // direction read from another press.
+        pressTurn.reset();
+        if (dotsBoard != nullptr) {
+            dotsBoard->Rules().UnselectAllDots();
+        }
+        return Direction::STATIONARY;
+    }
+    pressTurn.reset();
     _secondPressPos = engine::Input::pointerUpPosition();
     _currentSwipe = {_secondPressPos.x - _firstPressPos.x, _secondPressPos.y - _firstPressPos.y};
     const Direction direction = DotsBoardView::SwipeDirection(_firstPressPos, _secondPressPos);

@@ -35,6 +35,7 @@
 #include "game/data/records/CustomEnums.h"
 #include "game/data/records/HeroRecords.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -162,6 +163,12 @@ private:
     UIGamePanel* View() const;
     void SetGameStatus(CustomEnums::GameStatus status);
 
+    // Counts the player's turns by the frames in which a move became possible; the press remembers
+    // the turn it was made in (none: made while the player could not move).
+    void NoteTurnAndPress();
+    std::uint64_t playerTurnsBegun = 0;
+    bool couldMoveLastFrame = false;
+    std::optional<std::uint64_t> pressTurn;
     engine::Vec2 _firstPressPos{};
     engine::Vec2 _secondPressPos{};
     engine::Vec2 _currentSwipe{};
