@@ -6,6 +6,7 @@
 #include "game/battle/match/MatchSetup.h"
 #include "game/battle/match/MatchTurnLoop.h"
 #include "game/battle/match/MyGameManager.h"
+#include "game/battle/match/WinAnswers.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,19 +33,13 @@ void Record(std::string_view eventName) {
         GameManager::_analyticsManager->RegisterAnalytics(eventName);
     }
 }
-
-std::int32_t WholeNumber(const std::optional<nlohmann::json>& result, std::string_view key) {
-    const nlohmann::json* value = Halvane::PlayFabManager::GetJsonCloudScriptResult(result, key);
-    if (value == nullptr || !value->is_number()) {
-        throw std::runtime_error("the answer lacks " + std::string(key));
-    }
-    return value->get<std::int32_t>();
-}
 } // namespace
+
+MatchEnd::MatchEnd(GameManager::MyGameManager& match) : match(match), report(match) {}
 
 void MatchEnd::Reset() {
     ended = false;
-    winReportInFlight = false;
+    report.Forget();
     winReported = false;
     bonusClaimed = false;
     bonusClaimInFlight = false;
@@ -80,30 +75,18 @@ void MatchEnd::PlayerWonGame() {
     }
 }
 
-// The win's one call to the backend; the rewards exist only once it has answered.
-void MatchEnd::ReportWin(std::string_view function, const nlohmann::json& argument,
-                         std::function<void(const Halvane::ExecuteCloudScriptResult&)> apply) {
-    winReportInFlight = true;
-    Loader::ShowLoadingPanel();
-    const engine::Ref<engine::Component> self(&match);
-    const std::string name(function);
-    GameManager::_playFabManager->ExecuteCloudScript(
-        name, argument,
-        [this, self, apply](const Halvane::ExecuteCloudScriptResult& result) {
-            if (!self) {
-                return;
-            }
-            winReportInFlight = false;
-            apply(result);
-        },
-        [this, self, name](const Halvane::PlayFabError& error) {
-            if (!self) {
-                return;
-            }
-            winReportInFlight = false;
-            engine::LogWarning(name + " failed: " + error.ErrorMessage);
-            Loader::HideLoadingPanel();
-        });
+// The win's one report; the rewards exist only once the server has answered it and the answer
+// could be read. Until then a failure offers the report again, or the way home.
+void MatchEnd::ReportWin(std::string_view function, const nlohmann::json& argument, WinReport::Apply apply) {
+    report.Send(std::string(function), argument, std::move(apply), [this] {
+        if (UIGamePanel* view = match.View()) {
+            view->ShowWinReportFailedPanel([this] { RetryWinReport(); }, [this] { match.GoToHome(); });
+        }
+    });
+}
+
+void MatchEnd::RetryWinReport() {
+    report.Retry();
 }
 
 void MatchEnd::GameWonStoryMode() {
@@ -111,66 +94,64 @@ void MatchEnd::GameWonStoryMode() {
     if (GameManager::_playFabManager == nullptr) {
         return;
     }
-    const LevelListItemElement level = GameManager::_sessionDataManager->GetCurrentLevel();
-    if (GameManager::_sessionDataManager->HasToIncreaseMaxUnlockedLevel(level.LevelIndex, level.LevelWorld)) {
-        GameManager::_sessionDataManager->IncreaseMaxUnlockedLevel(level.LevelWorld);
-    }
-    nlohmann::json names = nlohmann::json::array();
-    for (const TeamHeroElement& member : GameManager::_sessionDataManager->GetTeamMembers()) {
-        names.push_back(member.Id);
+    Halvane::SessionDataManager& session = *GameManager::_sessionDataManager;
+    const LevelListItemElement level = session.GetCurrentLevel();
+    std::vector<std::string> ids, teamNames;
+    for (const TeamHeroElement& member : session.GetTeamMembers()) {
+        ids.push_back(member.Id);
+        teamNames.push_back(member.Name);
     }
     const nlohmann::json argument{{"CatalogVersion", CustomEnums::Catalogs::HeroesCatalog},
-                                  {"CharactersNames", names},
+                                  {"CharactersNames", ids},
                                   {"LevelIndex", level.LevelIndex},
                                   {"LevelWorld", level.LevelWorld}};
-    ReportWin(CustomEnums::CloudScriptFunctions::GameWonStoryMode, argument,
-              [this](const Halvane::ExecuteCloudScriptResult& result) {
-                  const std::int32_t coins = WholeNumber(result.FunctionResult, "GainedCoins");
-                  const nlohmann::json* stats = Halvane::PlayFabManager::GetJsonCloudScriptResult(
-                      result.FunctionResult, "UpdatedHeroesStats");
-                  GameManager::_sessionDataManager->AddCoins(coins);
-                  RefreshTopMenuCurrencies();
-                  std::vector<std::string> pictures, names;
-                  std::vector<double> expBefore, expAfter;
-                  const auto& members = GameManager::_sessionDataManager->GetTeamMembers();
-                  for (std::size_t i = 0; i < members.size(); ++i) {
-                      CatalogHeroElement* hero = GameManager::_sessionDataManager->GetHero(members[i].Id);
-                      if (hero == nullptr) {
-                          continue;
-                      }
-                      names.push_back(hero->Name);
-                      expBefore.push_back(hero->Stats->Exp);
-                      if (stats != nullptr && stats->is_array() && i < stats->size()) {
-                          const ::Stats updated = (*stats)[i].get<::Stats>();
-                          hero->Stats->Level = updated.Level;
-                          hero->Stats->Exp = updated.Exp;
-                          hero->Stats->Atk = updated.Atk;
-                          hero->Stats->Def = updated.Def;
-                          hero->Stats->Hp = updated.Hp;
-                      }
-                      expAfter.push_back(hero->Stats->Exp);
-                      const std::string* picture =
-                          GameManager::_scriptableObjectHeroes != nullptr
-                              ? GameManager::_scriptableObjectHeroes->GetSprite(
-                                    GameManager::_sessionDataManager->GetSelectedSkinId(hero->Id))
-                              : nullptr;
-                      pictures.push_back(picture != nullptr ? *picture : std::string());
-                  }
-                  Loader::HideLoadingPanel();
-                  if (GameManager::_sessionDataManager->GetIsFirstTimeGameWonNotInitialized()) {
-                      GameManager::_sessionDataManager->SetIsFirstTimeGameWon(true);
-                  }
-                  if (UIGamePanel* view = match.View()) {
-                      view->ShowGameWonPanelStoryMode(coins, pictures, names, expBefore);
-                  }
-                  for (std::size_t i = 0; i < expBefore.size(); ++i) {
-                      match.StartRoutine(
-                          UpdateHeroExp(0.75f, static_cast<int>(i), expBefore[i], expAfter[i]));
-                  }
-                  if (match.onMatchEnded) {
-                      match.onMatchEnded(true);
-                  }
-              });
+    ReportWin(
+        CustomEnums::CloudScriptFunctions::GameWonStoryMode, argument,
+        [this, level, ids, teamNames](const Halvane::ExecuteCloudScriptResult& result) {
+            Halvane::SessionDataManager& session = *GameManager::_sessionDataManager;
+            const std::int32_t coins = WinAnswers::WholeNumber(result.FunctionResult, "GainedCoins");
+            const std::vector<::Stats> stats = WinAnswers::HeroesStats(result.FunctionResult, ids.size());
+            // Read whole: from here on what the server granted is applied.
+            if (session.HasToIncreaseMaxUnlockedLevel(level.LevelIndex, level.LevelWorld)) {
+                session.IncreaseMaxUnlockedLevel(level.LevelWorld);
+            }
+            session.AddCoins(coins);
+            RefreshTopMenuCurrencies();
+            // One row per sent hero, in team order, whether or not the catalog knows it.
+            std::vector<std::string> pictures, names;
+            std::vector<double> expBefore, expAfter;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                CatalogHeroElement* hero = session.GetHero(ids[i]);
+                names.push_back(hero != nullptr ? hero->Name : teamNames[i]);
+                expBefore.push_back(hero != nullptr ? hero->Stats->Exp : stats[i].Exp);
+                if (hero != nullptr) {
+                    hero->Stats->Level = stats[i].Level;
+                    hero->Stats->Exp = stats[i].Exp;
+                    hero->Stats->Atk = stats[i].Atk;
+                    hero->Stats->Def = stats[i].Def;
+                    hero->Stats->Hp = stats[i].Hp;
+                }
+                expAfter.push_back(stats[i].Exp);
+                const std::string* picture =
+                    GameManager::_scriptableObjectHeroes != nullptr
+                        ? GameManager::_scriptableObjectHeroes->GetSprite(session.GetSelectedSkinId(ids[i]))
+                        : nullptr;
+                pictures.push_back(picture != nullptr ? *picture : std::string());
+            }
+            Loader::HideLoadingPanel();
+            if (session.GetIsFirstTimeGameWonNotInitialized()) {
+                session.SetIsFirstTimeGameWon(true);
+            }
+            if (UIGamePanel* view = match.View()) {
+                view->ShowGameWonPanelStoryMode(coins, pictures, names, expBefore);
+            }
+            for (std::size_t i = 0; i < expBefore.size(); ++i) {
+                match.StartRoutine(UpdateHeroExp(0.75f, static_cast<int>(i), expBefore[i], expAfter[i]));
+            }
+            if (match.onMatchEnded) {
+                match.onMatchEnded(true);
+            }
+        });
 }
 
 void MatchEnd::GameWonEndlessMode() {
@@ -180,9 +161,9 @@ void MatchEnd::GameWonEndlessMode() {
     const std::int32_t score = GameManager::_sessionDataManager->GetEndlessModeScore();
     ReportWin(CustomEnums::CloudScriptFunctions::GameWonEndlessMode, nlohmann::json{{"Score", score}},
               [this, score](const Halvane::ExecuteCloudScriptResult& result) {
-                  const std::int32_t coins = WholeNumber(result.FunctionResult, "GainedCoins");
-                  const std::int32_t best = WholeNumber(result.FunctionResult, "BestScore");
-                  const std::int32_t rank = WholeNumber(result.FunctionResult, "Rank");
+                  const std::int32_t coins = WinAnswers::WholeNumber(result.FunctionResult, "GainedCoins");
+                  const std::int32_t best = WinAnswers::WholeNumber(result.FunctionResult, "BestScore");
+                  const std::int32_t rank = WinAnswers::WholeNumber(result.FunctionResult, "Rank");
                   GameManager::_sessionDataManager->AddCoins(coins);
                   RefreshTopMenuCurrencies();
                   Loader::HideLoadingPanel();
@@ -318,7 +299,7 @@ void MatchEnd::ClaimBonus(std::string_view function, nlohmann::json argument) {
                 return;
             }
             bonusClaimInFlight = false;
-            const std::int32_t coins = WholeNumber(result.FunctionResult, "GainedCoins");
+            const std::int32_t coins = WinAnswers::WholeNumber(result.FunctionResult, "GainedCoins");
             if (coins <= 0) {
                 UI::SetEnabled(button, true);
                 Loader::HideLoadingPanel();

@@ -9,7 +9,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/ads/InterstitialRestartGuard.h"
-#include "game/data/backend/ExecuteCloudScriptResult.h"
+#include "game/battle/match/WinReport.h"
 #include "game/shell/hub/GameManager.h"
 
 #include <functional>
@@ -20,14 +20,17 @@
 
 class MatchEnd {
 public:
-    explicit MatchEnd(GameManager::MyGameManager& match) : match(match) {}
+    explicit MatchEnd(GameManager::MyGameManager& match);
 
     void Reset();
     void DisarmInterstitial() { interstitialGuard.Disarm(); }
     bool HasEnded() const { return ended; }
-    bool IsWaitingForBackend() const { return winReportInFlight || bonusClaimInFlight; }
+    bool IsWaitingForBackend() const { return report.IsInFlight() || bonusClaimInFlight; }
+    bool HasWinReportFailed() const { return report.HasFailed(); }
 
     void PlayerWonGame();
+    // The failed win report sent again, under its first key.
+    void RetryWinReport();
     void EnemyWonGame();
     void WatchAdsForExtraLife();
     void GetExtraLife();
@@ -48,8 +51,7 @@ public:
 
 private:
     void EndMatch();
-    void ReportWin(std::string_view function, const nlohmann::json& argument,
-                   std::function<void(const Halvane::ExecuteCloudScriptResult&)> apply);
+    void ReportWin(std::string_view function, const nlohmann::json& argument, WinReport::Apply apply);
     void GameWonStoryMode();
     void GameWonEndlessMode();
     engine::Routine UpdateHeroExp(float animationDuration, int heroIndex, double startExp, double finalExp);
@@ -59,7 +61,7 @@ private:
 
     GameManager::MyGameManager& match;
     bool ended = false;
-    bool winReportInFlight = false;
+    WinReport report;
     bool winReported = false;
     bool bonusClaimed = false;
     bool bonusClaimInFlight = false;

@@ -267,6 +267,12 @@ void GameManager::MyGameManager::PlayerWonGame() {
 void GameManager::MyGameManager::EnemyWonGame() {
     end->EnemyWonGame();
 }
+void GameManager::MyGameManager::RetryWinReport() {
+    end->RetryWinReport();
+}
+bool GameManager::MyGameManager::HasWinReportFailed() const {
+    return end->HasWinReportFailed();
+}
 void GameManager::MyGameManager::WatchAdsForExtraLife() {
     end->WatchAdsForExtraLife();
 }

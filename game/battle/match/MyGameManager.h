@@ -92,6 +92,10 @@ public:
     // --- match end
     void PlayerWonGame();
     void EnemyWonGame();
+    // The unconfirmed win's retry button: the report sent again under its first idempotency key.
+    void RetryWinReport();
+    // The win's report failed or its answer could not be read; nothing of the win was granted.
+    bool HasWinReportFailed() const;
     void WatchAdsForExtraLife();
     void GetExtraLife();
     void WatchAdsForGameWonCoinsBonus();

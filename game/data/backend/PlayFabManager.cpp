@@ -230,9 +230,17 @@ void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToke
 void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
                                         const std::optional<nlohmann::json>& functionParameter,
                                         CloudScriptCallback onSuccess, FailCallback onFail) {
+    ExecuteCloudScript(functionName, functionParameter, std::move(onSuccess), std::move(onFail),
+                       NewIdempotencyKey());
+}
+
+void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
+                                        const std::optional<nlohmann::json>& functionParameter,
+                                        CloudScriptCallback onSuccess, FailCallback onFail,
+                                        std::string idempotencyKey) {
     nlohmann::json body = {{"args", functionParameter ? *functionParameter : nlohmann::json(nullptr)}};
     auto request = JsonRequest("POST", FunctionPath(functionName), body);
-    request.headers.emplace_back("Idempotency-Key", NewIdempotencyKey());
+    request.headers.emplace_back("Idempotency-Key", std::move(idempotencyKey));
     Send(
         std::move(request),
         [functionName, onSuccess, onFail](const nlohmann::json& answer) {

@@ -54,6 +54,11 @@ public:
     void ExecuteCloudScript(const std::string& functionName,
                             const std::optional<nlohmann::json>& functionParameter,
                             CloudScriptCallback onSuccess, FailCallback onFail);
+    // The same with the caller's idempotency key: a call sent again with the key of one that may
+    // have been applied already (an answer lost on the way) is answered as that one was, not applied twice.
+    void ExecuteCloudScript(const std::string& functionName,
+                            const std::optional<nlohmann::json>& functionParameter,
+                            CloudScriptCallback onSuccess, FailCallback onFail, std::string idempotencyKey);
 
     // The value under `field`, or nullptr when the result is absent or lacks the key.
     static const nlohmann::json* GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
