@@ -1,8 +1,8 @@
 #pragma once
 // The battle screen: board area, fighters, hit-point bars with level labels, hearts and
 // portraits, the mana bar with its four special-attack buttons, turn banners, speed and pause,
-// the endless score and the overlays (battle splash, pause, won, lost, unconfirmed win). The view only shows
-// what it is told; the match controller decides.
+// the endless score and the overlays (battle splash, pause, won, lost, the error of a win the
+// backend did not confirm). The view only shows what it is told; the match controller decides.
 //
 // How the match controller uses it:
 //
