@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test server sim bench format setup clean
+.PHONY: run test server cluster sim bench format setup clean
 
 setup:
 	@scripts/setup
@@ -21,6 +21,13 @@ server: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target halvane-server
 	build/release/apps/halvane-server/halvane-server $(ARGS)
+
+# PostgreSQL, PgBouncer, INSTANCES halvane-server and HAProxy on loopback; Ctrl-C stops them.
+INSTANCES ?= 2
+cluster: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target halvane-server
+	scripts/cluster --instances $(INSTANCES) $(ARGS)
 
 sim: setup
 	@cmake --preset release >/dev/null
