@@ -100,6 +100,47 @@ std::int64_t SqlStore::DeleteAnswersBefore(std::int64_t before) {
     return WriteOne("DELETE FROM idempotency WHERE created_at < ?", {before});
 }
 
+AttemptWindow SqlStore::CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                                     std::int64_t windowSeconds) {
+    SqlWriteTransaction transaction(pool, dialect, writerMutex);
+    // One statement, so two servers counting the same subject at once both count.
+    auto result = transaction.Execute(
+        "INSERT INTO rate_limits (scope, subject, window_start, attempts) VALUES (?, ?, ?, 1) "
+        "ON CONFLICT (scope, subject) DO UPDATE SET "
+        "attempts = CASE WHEN rate_limits.window_start <= ? THEN 1 ELSE rate_limits.attempts + 1 END, "
+        "window_start = CASE WHEN rate_limits.window_start <= ? THEN excluded.window_start "
+        "ELSE rate_limits.window_start END "
+        "RETURNING window_start, attempts",
+        {scope, subject, now, now - windowSeconds, now - windowSeconds});
+    transaction.Commit();
+    return {result.Int(0, 0), result.Int(0, 1)};
+}
+
+std::optional<AttemptWindow> SqlStore::FindAttempts(const std::string& scope, const std::string& subject) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute("SELECT window_start, attempts FROM rate_limits WHERE scope = ? AND subject = ?",
+                                 {scope, subject});
+    if (result.Empty())
+        return std::nullopt;
+    return AttemptWindow{result.Int(0, 0), result.Int(0, 1)};
+}
+
+void SqlStore::ForgetAttempts(const std::string& scope, const std::string& subject) {
+    WriteOne("DELETE FROM rate_limits WHERE scope = ? AND subject = ?", {scope, subject});
+}
+
+std::int64_t SqlStore::DeleteAttemptsBefore(std::int64_t before) {
+    return WriteOne("DELETE FROM rate_limits WHERE window_start < ?", {before});
+}
+
+bool SqlStore::TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                         std::int64_t seconds) {
+    return WriteOne("INSERT INTO leases (name, holder, expires_at) VALUES (?, ?, ?) "
+                    "ON CONFLICT (name) DO UPDATE SET holder = excluded.holder, expires_at = excluded.expires_at "
+                    "WHERE leases.expires_at <= ?",
+                    {name, holder, now + seconds, now}) > 0;
+}
+
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                             std::int64_t receivedAt) {
     if (events.empty())

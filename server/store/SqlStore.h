@@ -27,6 +27,14 @@ public:
     std::int64_t DeleteExpiredSessions(std::int64_t now) override;
     std::int64_t DeleteAnswersBefore(std::int64_t before) override;
 
+    AttemptWindow CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                               std::int64_t windowSeconds) override;
+    std::optional<AttemptWindow> FindAttempts(const std::string& scope, const std::string& subject) override;
+    void ForgetAttempts(const std::string& scope, const std::string& subject) override;
+    std::int64_t DeleteAttemptsBefore(std::int64_t before) override;
+    bool TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                   std::int64_t seconds) override;
+
     void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                       std::int64_t receivedAt) override;
 

@@ -58,6 +58,12 @@ struct LedgerRow {
     std::int64_t at = 0;
 };
 
+// The attempts counted in one rate-limit window.
+struct AttemptWindow {
+    std::int64_t start = 0;
+    std::int64_t attempts = 0;
+};
+
 // Thrown by a write of a transaction from BeginPlayerRead: start over with BeginPlayerTransaction.
 struct WriteNeeded {};
 
@@ -96,6 +102,20 @@ public:
     virtual std::int64_t DeleteExpiredSessions(std::int64_t now) = 0;
     // Idempotent answers stored before `before`: a client retries within minutes, not days.
     virtual std::int64_t DeleteAnswersBefore(std::int64_t before) = 0;
+
+    // Login rate limits, shared by every server on the database. CountAttempt adds one attempt to
+    // subject's window in scope, starting a new window when the current one began windowSeconds
+    // or more ago, and answers the window after the count.
+    virtual AttemptWindow CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                                       std::int64_t windowSeconds) = 0;
+    virtual std::optional<AttemptWindow> FindAttempts(const std::string& scope, const std::string& subject) = 0;
+    virtual void ForgetAttempts(const std::string& scope, const std::string& subject) = 0;
+    virtual std::int64_t DeleteAttemptsBefore(std::int64_t before) = 0;
+
+    // True when holder now holds the lease `name` until now + seconds: nobody held it, or the last
+    // holder's time ran out. Work one server should do for all of them runs under a lease.
+    virtual bool TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                           std::int64_t seconds) = 0;
 
     virtual void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                               std::int64_t receivedAt) = 0;
