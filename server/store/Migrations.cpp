@@ -126,9 +126,9 @@ std::int64_t LatestSchemaVersion() {
     return AllMigrations().back().version;
 }
 
-void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex) {
+void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, GroupCommit* writers) {
     for (const auto& migration : AllMigrations()) {
-        SqlWriteTransaction transaction(pool, dialect, writerMutex);
+        SqlWriteTransaction transaction(pool, dialect, writers);
         if (!dialect.migrationLock.empty())
             transaction.Execute(dialect.migrationLock);
         transaction.Connection().ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT "

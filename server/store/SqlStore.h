@@ -5,7 +5,7 @@
 #include "server/store/SqlWriteTransaction.h"
 #include "server/store/Store.h"
 
-#include <mutex>
+#include <memory>
 
 namespace server {
 
@@ -40,6 +40,8 @@ public:
 
     std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                               std::int64_t now) override;
+    void WritePlayer(const std::string& playerId, std::int64_t now,
+                     const std::function<void(PlayerTransaction*)>& work) override;
     std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
                                                        std::int64_t now) override;
 
@@ -50,12 +52,15 @@ public:
 private:
     std::unique_ptr<PlayerTransaction> BeginPlayer(const std::string& playerId, std::int64_t now,
                                                    SqlWriteTransaction::Mode mode);
+    // Runs work(SqlWriteTransaction&) as one write; returns once it is durable. Work that does
+    // not Commit leaves nothing behind.
+    void Write(const std::function<void(SqlWriteTransaction&)>& work);
     // Runs one statement as its own write transaction and answers the rows it changed.
     std::int64_t WriteOne(std::string_view sql, const std::vector<SqlParam>& params);
 
     SqlDialect dialect;
     ConnectionPool pool;
-    std::mutex writerMutex;
+    std::unique_ptr<GroupCommit> groupCommit; // SQLite only
 };
 
 std::string LoginKindName(LoginKind kind);

@@ -6,6 +6,7 @@
 #include "server/functions/CloudFunction.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,11 @@ public:
     // nullptr when the account does not exist. now stamps every row the transaction writes.
     virtual std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                                       std::int64_t now) = 0;
+    // Runs work in the player's transaction (nullptr: no such account) and returns once what it
+    // committed is durable; throws StoreError when it is not. On SQLite the work may run on
+    // another thread, one of a batch of writes committed together.
+    virtual void WritePlayer(const std::string& playerId, std::int64_t now,
+                             const std::function<void(PlayerTransaction*)>& work) = 0;
     // A first attempt that only reads. On SQLite it takes no writer lock, so calls that change
     // nothing run in parallel, and any write (state, ledger, answer, score) throws WriteNeeded;
     // on PostgreSQL it is BeginPlayerTransaction (the row lock costs other players nothing).

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace server {
@@ -251,6 +253,59 @@ TEST_P(StoreTest, EventsAreStored) {
     EXPECT_NO_THROW(
         store->InsertEvents(player.playerId, {{"Play", R"({"Level":"1"})", "2026-12-23T00:00:00Z"}}, 5));
     EXPECT_NO_THROW(store->InsertEvents(player.playerId, {}, 5));
+}
+
+TEST_P(StoreTest, ConcurrentPlayerWritesAreEachAllOrNothing) {
+    // Writes of many threads at once, which SQLite commits in batches: a write that throws or
+    // does not commit leaves nothing, the others keep all they wrote.
+    enum class End { Commit, Throw, Leave };
+    constexpr int THREADS = 16, WRITES = 12;
+    std::vector<Account> players;
+    for (int t = 0; t < THREADS; ++t)
+        players.push_back(NewPlayer("batch-" + std::to_string(t)));
+    auto ending = [](int t, int w) { return static_cast<End>((t + w) % 3); };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            for (int w = 0; w < WRITES; ++w) {
+                const auto key = "k" + std::to_string(w);
+                try {
+                    store->WritePlayer(players[t].playerId, 2000, [&](PlayerTransaction* transaction) {
+                        ASSERT_NE(transaction, nullptr);
+                        transaction->SaveState(R"({"w":)" + std::to_string(w) + "}", "");
+                        transaction->AppendLedger({{"CO", 1, "test"}}, "test", key);
+                        transaction->SaveAnswer(key, "test", "{}");
+                        if (ending(t, w) == End::Throw)
+                            throw std::runtime_error("refused");
+                        if (ending(t, w) == End::Commit)
+                            transaction->Commit();
+                    });
+                } catch (const std::runtime_error&) {
+                    EXPECT_EQ(ending(t, w), End::Throw);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < THREADS; ++t) {
+        std::set<std::string> kept;
+        for (const auto& row : store->Ledger(players[t].playerId))
+            kept.insert(row.idempotencyKey);
+        int last = -1;
+        for (int w = 0; w < WRITES; ++w) {
+            const bool committed = ending(t, w) == End::Commit;
+            EXPECT_EQ(kept.count("k" + std::to_string(w)), committed ? 1u : 0u) << t << " " << w;
+            last = committed ? w : last;
+        }
+        EXPECT_EQ(store->State(players[t].playerId), R"({"w":)" + std::to_string(last) + "}");
+    }
+    bool ran = false;
+    store->WritePlayer("no-such-player", 2000, [&](PlayerTransaction* transaction) {
+        ran = true;
+        EXPECT_EQ(transaction, nullptr);
+    });
+    EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
