@@ -4,8 +4,14 @@
 // names a database, e.g. under scripts/with-postgres) on PostgreSQL. Each connection is its own
 // player, so write calls contend for the database, not for one player's lock.
 //
-//   bench_server_load [--seconds 2] [--content content/server]
+// Then the game's call mix through HAProxy on a local cluster (scripts/cluster) of 1, 2 and 4
+// instances on durable PostgreSQL.
+//
+//   bench_server_load [--seconds 2] [--content content/server] [--only CALL] [--cluster 1,2,4|none]
+//                     [--cluster-players 32]
+// A smoke run: --seconds 0.2 --cluster 1.
 
+#include "bench/server/ClusterLoad.h"
 #include "server/app/Server.h"
 
 #include <httplib.h>
@@ -133,14 +139,14 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
 }
 
 void RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
-                double seconds) {
+                double seconds, const std::string& only) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
     options.contentDir = content;
     options.auth.loginsPerAddress = {0, 60};
     // Closed connections of the previous round may still hold a thread for a moment.
     options.http.threads = 160;
-    options.store.maxConnections = 32;
+    options.store.maxConnections = 64;
     server::Server backend(options);
     backend.Start();
     const auto tokens = MakePlayers(backend, 64);
@@ -152,6 +158,8 @@ void RunBackend(const char* label, const std::string& databaseUrl, const std::st
          R"({"args":{"ProductId":"coin1"}})", true, true},
     };
     for (const auto& target : targets) {
+        if (!only.empty() && only != target.name)
+            continue;
         for (int connections : {1, 16, 64}) {
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
             std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
@@ -167,12 +175,21 @@ void RunBackend(const char* label, const std::string& databaseUrl, const std::st
 int main(int argc, char** argv) {
     double seconds = 2;
     std::string content = std::string(HALVANE_SOURCE_DIR) + "/content/server";
+    std::string only;
+    std::string clusterList = "1,2,4";
+    int clusterPlayers = 32;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seconds")
             seconds = std::atof(argv[i + 1]);
         if (flag == "--content")
             content = argv[i + 1];
+        if (flag == "--only")
+            only = argv[i + 1];
+        if (flag == "--cluster")
+            clusterList = argv[i + 1];
+        if (flag == "--cluster-players")
+            clusterPlayers = std::atoi(argv[i + 1]);
     }
     spdlog::set_level(spdlog::level::warn);
     std::printf("| backend    | call                   | connections |  request/s |  p50 ms  |  p99 ms  | "
@@ -182,14 +199,23 @@ int main(int argc, char** argv) {
 
     const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
     std::filesystem::create_directories(folder);
-    RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds);
+    RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds, only);
     std::filesystem::remove_all(folder);
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {
-        RunBackend("PostgreSQL", pg, content, seconds);
+        RunBackend("PostgreSQL", pg, content, seconds, only);
     } else {
         std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
     }
+
+    std::vector<int> instanceCounts;
+    for (std::size_t at = 0; clusterList != "none" && at < clusterList.size();) {
+        const auto comma = clusterList.find(',', at);
+        instanceCounts.push_back(std::atoi(clusterList.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? clusterList.size() : comma + 1;
+    }
+    if (!instanceCounts.empty())
+        RunClusterTable(instanceCounts, clusterPlayers, seconds, content);
     return 0;
 }
