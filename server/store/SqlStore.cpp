@@ -186,10 +186,9 @@ std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::s
 }
 
 std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerRead(const std::string& playerId, std::int64_t now) {
-    // Without a single writer there is nothing to gain: the row lock is per player.
-    return BeginPlayer(playerId, now,
-                       dialect.singleWriter ? SqlWriteTransaction::Mode::ReadOnly
-                                            : SqlWriteTransaction::Mode::Write);
+    // SQLite: no writer taken, so reads run beside the writes. PostgreSQL: no row lock, which
+    // would make the read a transaction that waits for a WAL flush at its commit.
+    return BeginPlayer(playerId, now, SqlWriteTransaction::Mode::ReadOnly);
 }
 
 namespace {

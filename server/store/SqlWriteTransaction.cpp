@@ -12,7 +12,7 @@ SqlWriteTransaction::SqlWriteTransaction(ConnectionPool& pool, const SqlDialect&
     } else {
         lease.emplace(pool.Acquire());
         connection = &**lease;
-        connection->Execute(mode == Mode::Write ? dialect.beginWrite : std::string("BEGIN"));
+        connection->Execute(mode == Mode::Write ? dialect.beginWrite : dialect.beginRead);
     }
     open = true;
 }

@@ -65,7 +65,7 @@ struct AttemptWindow {
     std::int64_t attempts = 0;
 };
 
-// Thrown by a write of a transaction from BeginPlayerRead: start over with BeginPlayerTransaction.
+// Thrown by a write of a transaction from BeginPlayerRead: start over with WritePlayer.
 struct WriteNeeded {};
 
 // One function call's transaction, holding the player's lock from Begin to Commit or destruction.
@@ -129,9 +129,9 @@ public:
     // another thread, one of a batch of writes committed together.
     virtual void WritePlayer(const std::string& playerId, std::int64_t now,
                              const std::function<void(PlayerTransaction*)>& work) = 0;
-    // A first attempt that only reads. On SQLite it takes no writer lock, so calls that change
-    // nothing run in parallel, and any write (state, ledger, answer, score) throws WriteNeeded;
-    // on PostgreSQL it is BeginPlayerTransaction (the row lock costs other players nothing).
+    // A first attempt that only reads, from one snapshot and without the player's lock, so calls
+    // that change nothing run beside each other and commit nothing; any write (state, ledger,
+    // answer, score) throws WriteNeeded.
     virtual std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
                                                                std::int64_t now) = 0;
 

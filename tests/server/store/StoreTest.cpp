@@ -204,7 +204,7 @@ TEST_P(StoreTest, PlayerReadSeesCommittedStateAndWritesOnlyWhereAllowed) {
         transaction->SaveState(R"({"CO":1})", "");
         transaction->Commit();
     }
-    if (GetParam() == Backend::Sqlite) {
+    {
         auto writer = store->BeginPlayerTransaction(player.playerId, 2);
         writer->SaveState(R"({"CO":2})", "");
         auto reader = store->BeginPlayerRead(player.playerId, 2); // must not wait for the writer
@@ -218,10 +218,6 @@ TEST_P(StoreTest, PlayerReadSeesCommittedStateAndWritesOnlyWhereAllowed) {
         EXPECT_EQ(reader->Leaderboard().EntryCount("w"), 0);
         reader->Commit();
         writer->Commit();
-    } else {
-        auto reader = store->BeginPlayerRead(player.playerId, 2);
-        reader->SaveState(R"({"CO":2})", "");
-        reader->Commit();
     }
     EXPECT_EQ(store->State(player.playerId), R"({"CO":2})");
     EXPECT_EQ(store->BeginPlayerRead("NOPE", 3), nullptr);
