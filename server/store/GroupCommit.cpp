@@ -72,9 +72,9 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
     SqlConnection* connection = nullptr;
     try {
         connection = &OpenTransaction();
-    } catch (const StoreError& error) {
+    } catch (const std::exception& error) {
         for (Item* item : batch)
-            item->failure = error.what();
+            item->failure = std::string("cannot begin a write: ") + error.what();
         return;
     }
     bool broken = false;
@@ -96,7 +96,7 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
                 connection->Execute("ROLLBACK TO batched_write");
             connection->Execute("RELEASE batched_write");
             kept += keep ? 1 : 0;
-        } catch (const StoreError& error) {
+        } catch (const std::exception& error) {
             // The engine may have rolled back the whole transaction (disk full, I/O error).
             broken = true;
             if (!item->error)
@@ -108,7 +108,7 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
         failure = "the database failed during a write committed together with this one";
     try {
         connection->Execute(kept > 0 && !broken ? "COMMIT" : "ROLLBACK");
-    } catch (const StoreError& error) {
+    } catch (const std::exception& error) {
         failure = error.what();
         try {
             connection->Execute("ROLLBACK");
