@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace server {
@@ -155,9 +157,22 @@ LocalCluster::~LocalCluster() {
     if (pid > 0) {
         kill(pid, SIGTERM);
         int status = 0;
-        if (!WaitFor(pid, std::chrono::seconds(40), status)) {
+        if (!WaitFor(pid, std::chrono::seconds(90), status)) {
+            // The script could not clean up in time: stop what it started and remove its folder.
             kill(-pid, SIGKILL);
             waitpid(pid, &status, 0);
+            for (pid_t instance : instancePids)
+                kill(instance, SIGKILL);
+            // PgBouncer runs as a daemon of its own session, out of the script's group.
+            if (std::ifstream pidFile(dir + "/pgbouncer.pid"); pidFile) {
+                pid_t bouncer = 0;
+                if (pidFile >> bouncer && bouncer > 0)
+                    kill(bouncer, SIGTERM);
+            }
+            StopPostgres();
+            std::error_code ignored;
+            if (!dir.empty())
+                std::filesystem::remove_all(dir, ignored);
         }
     }
     stopDraining = true;
