@@ -3,6 +3,8 @@
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/records/CustomEnums.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -40,6 +42,13 @@ std::vector<TeamHeroElement> TeamBuilder::BuildTeam(HeroesCatalog& heroesCatalog
             slotHeroes[k] = *stored;
         }
     }
+    std::vector<std::string> repairs(slots.size());
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const std::string heroId = playerPrefsManager.GetString(std::string(slots[k]));
+        if (slotHeroes[k] == nullptr && !heroId.empty()) {
+            repairs[k] = heroId;
+        }
+    }
     // Every other slot, in slot order, takes the first owned hero of the catalog not in the team.
     for (std::size_t k = 0; k < slots.size(); ++k) {
         if (slotHeroes[k] != nullptr) {
@@ -47,6 +56,10 @@ std::vector<TeamHeroElement> TeamBuilder::BuildTeam(HeroesCatalog& heroesCatalog
         }
         auto next = std::find_if(bought.begin(), bought.end(), [&](const CatalogHeroElement* hero) { return !taken(hero); });
         slotHeroes[k] = *next;
+        if (!repairs[k].empty()) {
+            engine::Log("Team: slot " + std::string(slots[k]) + " named " + repairs[k] +
+                            ", not an owned hero free for it; " + (*next)->Id + " takes it");
+        }
     }
 
     std::vector<TeamHeroElement> team;
