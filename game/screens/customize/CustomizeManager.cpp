@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* HEROES_CATALOG = "HeroesCatalog";
 
-UICustomizePanel* View() {
+UICustomizePanel* Panel() {
     return GameManager::_customPanels != nullptr ? GameManager::_customPanels->CustomizePanel : nullptr;
 }
 
@@ -50,31 +50,31 @@ void RemoveCurrency(const std::string& currency, std::int32_t amount) {
 
 } // namespace
 
+void GameManager::CustomizeManager::Init() {
+    MenuScreenManager::Init();
+}
+
 void GameManager::CustomizeManager::Init(CatalogHeroElement& hero, const LevelUpVariants& levelUpVariants) {
     ++visit;
-    if (_topMenu != nullptr) {
-        _topMenu->ShowCommonBackground();
-        _topMenu->ShowProfileInfo(false);
-        _topMenu->ShowBtnSettings(false);
-    }
     heroId = hero.Id;
     selectedHeroLevelUpVariants = levelUpVariants;
-    // A panel opened again (after the back key left the catalog with it open) starts afresh.
-    buyingHero = levellingUp = buyingSkin = false;
+    MenuScreenManager::Init();
     showingSkinId = GetSelectedSkinId(hero.Id);
     ShowHeroSkinSprite();
     ShowHeroPurchaseButtons();
-    if (UICustomizePanel* view = View()) {
+    if (UICustomizePanel* view = Panel()) {
         view->ShowHeroSkinIdex(PositionOf(hero, showingSkinId) + 1, static_cast<std::int32_t>(hero.Skins.size()));
     }
     ShowOwnedSkins();
-    AttachEvents(false);
-    AttachEvents(true);
 }
 
 void GameManager::CustomizeManager::Dispose() {
     ++visit;
-    AttachEvents(false);
+    MenuScreenManager::Dispose();
+}
+
+MenuScreenPanel* GameManager::CustomizeManager::View() const {
+    return Panel();
 }
 
 CatalogHeroElement* GameManager::CustomizeManager::SelectedHero() {
@@ -94,7 +94,7 @@ std::string GameManager::CustomizeManager::GetSelectedSkinId(const std::string& 
 }
 
 void GameManager::CustomizeManager::ShowHeroSkinSprite() {
-    if (UICustomizePanel* view = View()) {
+    if (UICustomizePanel* view = Panel()) {
         view->ShowHeroSkinSprite(HeroPictures::SkinOrHero(showingSkinId, heroId, UICustomizePanel::HERO_PICTURE_SIZE));
     }
 }
@@ -127,7 +127,7 @@ void GameManager::CustomizeManager::ShowSkin(std::int32_t position) {
     showingSkinId = hero->Skins[position].Id;
     ShowHeroSkinSprite();
     RefreshLevelUpVariants();
-    if (UICustomizePanel* view = View()) {
+    if (UICustomizePanel* view = Panel()) {
         view->ShowHeroSkinIdex(position + 1, static_cast<std::int32_t>(hero->Skins.size()));
         view->ShowMessage("");
     }
@@ -151,7 +151,7 @@ void GameManager::CustomizeManager::RefreshLevelUpVariants() {
 }
 
 void GameManager::CustomizeManager::ShowHeroPurchaseButtons() {
-    UICustomizePanel* view = View();
+    UICustomizePanel* view = Panel();
     const CatalogHeroElement* hero = SelectedHero();
     if (view == nullptr || hero == nullptr) {
         return;
@@ -166,7 +166,7 @@ void GameManager::CustomizeManager::ShowHeroPurchaseButtons() {
 
 void GameManager::CustomizeManager::ShowOwnedSkins() {
     const CatalogHeroElement* hero = SelectedHero();
-    UICustomizePanel* view = View();
+    UICustomizePanel* view = Panel();
     if (hero == nullptr || view == nullptr) {
         return;
     }
@@ -175,7 +175,7 @@ void GameManager::CustomizeManager::ShowOwnedSkins() {
 }
 
 void GameManager::CustomizeManager::TellNothingChanged() {
-    if (UICustomizePanel* view = View()) {
+    if (UICustomizePanel* view = Panel()) {
         view->ShowMessage(Global::ApplicationStrings.Customize.PurchaseFailed);
     }
 }
@@ -183,7 +183,7 @@ void GameManager::CustomizeManager::TellNothingChanged() {
 void GameManager::CustomizeManager::Purchase(engine::Button* button, bool& inFlight, const std::string& function,
                                              nlohmann::json arguments,
                                              std::function<bool(const ExecuteCloudScriptResult&)> apply) {
-    if (UICustomizePanel* view = View(); view != nullptr && !inFlight) {
+    if (UICustomizePanel* view = Panel(); view != nullptr && !inFlight) {
         view->ShowMessage("");
     }
     const std::uint64_t sentIn = visit;
@@ -195,8 +195,8 @@ void GameManager::CustomizeManager::Purchase(engine::Button* button, bool& inFli
         }
         RefreshLevelUpVariants();
         ShowHeroPurchaseButtons();
-        if (const CatalogHeroElement* hero = SelectedHero(); hero != nullptr && View() != nullptr) {
-            View()->UpdateHeroInfo(*hero);
+        if (const CatalogHeroElement* hero = SelectedHero(); hero != nullptr && Panel() != nullptr) {
+            Panel()->UpdateHeroInfo(*hero);
         }
         ShowOwnedSkins();
         if (!granted) {
@@ -211,7 +211,7 @@ void GameManager::CustomizeManager::BuyHero() {
         return;
     }
     const std::string id = hero->Id;
-    Purchase(View() != nullptr ? View()->Fields.BtnBuyHero : nullptr, buyingHero, "buyHero", HeroArguments(id),
+    Purchase(Panel() != nullptr ? Panel()->Fields.BtnBuyHero : nullptr, buyingHero, "buyHero", HeroArguments(id),
              [id](const ExecuteCloudScriptResult&) {
                  // The backend refuses what it does not sell (a refusal is a failure), so a success
                  // is the sale of the catalog's price in its currency.
@@ -234,7 +234,7 @@ void GameManager::CustomizeManager::LevelUp(std::int32_t levelsToAdd) {
     const std::string id = hero->Id;
     nlohmann::json arguments = HeroArguments(id);
     arguments["LevelsToAdd"] = levelsToAdd;
-    Purchase(View() != nullptr ? View()->Fields.BtnLevelUp : nullptr, levellingUp, "levelsUp", arguments,
+    Purchase(Panel() != nullptr ? Panel()->Fields.BtnLevelUp : nullptr, levellingUp, "levelsUp", arguments,
              [id](const ExecuteCloudScriptResult& result) {
                  CloudResultReader reader(result);
                  // Both read before anything changes: an answer lacking one changes nothing.
@@ -264,7 +264,7 @@ void GameManager::CustomizeManager::BuySkin() {
     const std::string skinId = showingSkinId;
     nlohmann::json arguments = HeroArguments(id);
     arguments["SkinKey"] = skinId;
-    Purchase(View() != nullptr ? View()->Fields.BtnBuySkin : nullptr, buyingSkin, "buySkin", arguments,
+    Purchase(Panel() != nullptr ? Panel()->Fields.BtnBuySkin : nullptr, buyingSkin, "buySkin", arguments,
              [this, id, skinId](const ExecuteCloudScriptResult& result) {
                  CloudResultReader reader(result);
                  const std::int32_t paid = reader.ReadInt("Paid");
@@ -284,7 +284,8 @@ void GameManager::CustomizeManager::BuySkin() {
 }
 
 void GameManager::CustomizeManager::AttachEvents(bool attach) {
-    UICustomizePanel* view = View();
+    MenuScreenManager::AttachEvents(attach);
+    UICustomizePanel* view = Panel();
     if (view == nullptr) {
         return;
     }
@@ -295,5 +296,4 @@ void GameManager::CustomizeManager::AttachEvents(bool attach) {
     ScreenEvents::Attach(attach, fields.BtnPrevSkin, [this] { LoadPrevSkin(); });
     ScreenEvents::Attach(attach, fields.BtnBuySkin, [this] { BuySkin(); });
     ScreenEvents::Attach(attach, fields.BtnSelectSkin, [this] { SetSelectedSkin(); });
-    ScreenEvents::Attach(attach, fields.BtnBack, [] { _customPanels->CustomizePanel->Back(); });
 }

@@ -3,12 +3,12 @@
 // preference), and buys the hero, a level or a skin through the backend. Nothing is shown as
 // bought unless the backend's answer says it was: an answer that cannot be read, a refusal or a
 // failed call change nothing and tell the player so. Each purchase button stays disabled from
-// its call until its answer, and every answer recomputes what the new balances can buy.
+// its call until its answer, and every answer recomputes what the new balances can buy. Opened and
+// closed through the screen kit (MenuScreenManager), which wires its back button.
 
 #include "game/screens/customize/HeroPurchaseRules.h"
 #include "game/shell/hub/GameManager.h"
-
-#include "engine/core/Component.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +23,12 @@ namespace Halvane {
 struct ExecuteCloudScriptResult;
 } // namespace Halvane
 
-class GameManager::CustomizeManager : public engine::Component {
+class GameManager::CustomizeManager : public MenuScreenManager {
 public:
+    // The panel opens only for a hero (below); the kit's own opening has nothing to show.
+    void Init() override;
     void Init(CatalogHeroElement& hero, const LevelUpVariants& levelUpVariants);
-    void Dispose();
+    void Dispose() override;
 
     void LoadNextSkin();
     void LoadPrevSkin();
@@ -45,8 +47,11 @@ public:
     const LevelUpVariants& SelectedHeroLevelUpVariants() const { return selectedHeroLevelUpVariants; }
     bool AnswerPending() const { return buyingHero || levellingUp || buyingSkin; }
 
+protected:
+    MenuScreenPanel* View() const override;
+    void AttachEvents(bool attach) override;
+
 private:
-    void AttachEvents(bool attach);
     void ShowSkin(std::int32_t position);
     void RefreshLevelUpVariants();
     void ShowHeroPurchaseButtons();

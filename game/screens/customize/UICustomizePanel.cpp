@@ -94,15 +94,25 @@ std::string Dotted(std::int64_t value) {
 
 } // namespace
 
-void UICustomizePanel::Build() {
-    // A sheet under the top menu, which stays readable and takes its taps over the panel.
+void UICustomizePanel::BuildContent(engine::Object* content) {
+    // The widgets lie at fixed places on the panel, not in the kit's column; the sheet stops under
+    // the top menu, which stays readable and takes its own taps over the panel.
     engine::Object* panel = object();
-    ViewBuilder::FillWith(panel, engine::Color::Clear())->raycastTarget = false;
+    if (auto* fill = panel->GetComponent<engine::Image>()) {
+        fill->color = engine::Color::Clear();
+        fill->raycastTarget = false;
+    }
     engine::Image* sheet = ViewBuilder::AddShape(panel, "imgSheet", {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT - UITheme::TOP_MENU_HEIGHT},
                                                  {0, -UITheme::TOP_MENU_HEIGHT / 2}, SHEET);
     sheet->raycastTarget = true;
-    lblTitle = Place(ViewBuilder::AddLabel(panel, "lblTitle", "", UITheme::TITLE_SIZE, {960, 110}), {0, 660});
-    lblTitle->fontFamily = UITheme::FONT_TITLE;
+    sheet->object()->SetAsFirstSibling();
+    lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
+    engine::SetPosition(lblTitle->object(), {0, 660});
+    engine::Button* btnBack = BackButton();
+    btnBack->object()->SetParent(panel);
+    engine::SetSize(btnBack->object(), {360, 110});
+    engine::SetPosition(btnBack->object(), {0, -875});
+    content->SetActive(false);
 
     lblHeroName = Place(ViewBuilder::AddLabel(panel, "lblHeroName", "", 64, {900, 90}), {0, 560});
     lblHeroName->fontFamily = UITheme::FONT_TITLE;
@@ -177,8 +187,11 @@ void UICustomizePanel::Build() {
     lblPurchaseMessage->autoSize = true;
     UI::Show(lblPurchaseMessage, false);
 
-    btnBack = ViewBuilder::AddButton(panel, "btnBack", "Back", UITheme::BUTTON_CLOSE, {360, 110});
-    engine::SetPosition(btnBack->object(), {0, -875});
+    Fields = {btnLevelUp, btnBuyHero, btnBuySkin, btnSelectSkin, btnBack, btnNextSkin, btnPrevSkin};
+}
+
+MenuScreenManager* UICustomizePanel::Controller() const {
+    return GameManager::Customize();
 }
 
 void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
@@ -187,11 +200,10 @@ void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switc
 
 void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher, CatalogHeroElement& hero,
                                  const LevelUpVariants& levelUpVariants) {
-    Remember(hub, switcher);
-    Fields = {btnLevelUp, btnBuyHero, btnBuySkin, btnSelectSkin, btnBack, btnNextSkin, btnPrevSkin};
+    ShowScreen(hub, switcher);
     InitPanelData(hero, levelUpVariants);
     const auto& texts = Global::ApplicationStrings.Customize;
-    UI::Show(btnBack, true);
+    UI::Show(Fields.BtnBack, true);
     UI::SetText(lblPrevSkin, texts.PrevSkin);
     UI::SetText(lblNextSkin, texts.NextSkin);
     UI::SetText(lblStats, texts.Stats);
@@ -199,15 +211,11 @@ void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switc
     UI::SetText(lblHeroDef, texts.Def);
     UI::SetText(lblHeroHp, texts.Hp);
     ShowMessage("");
-    if (panelsManager != nullptr) {
-        panelsManager->ShowThesePanelsOnly({GameManager::_customPanels->TopMenuPanel, this});
-    }
     GameManager::Customize()->Init(hero, levelUpVariants);
 }
 
 void UICustomizePanel::DisposePanel() {
-    GameManager::Customize()->Dispose();
-    HidePanel();
+    MenuScreenPanel::DisposePanel();
     if (panelsManager != nullptr && GameManager::_customPanels != nullptr) {
         panelsManager->ShowThesePanelsOnly(
             {GameManager::_customPanels->TopMenuPanel, GameManager::_customPanels->CatalogPanel});

@@ -2,14 +2,15 @@
 // The view of the hero customize panel, opened over the catalog when a hero card is touched (not
 // a state of its own): the hero in its shown skin with arrows through its skins, rarity, level and
 // experience, stats, and the buy-hero, level-up, buy-skin and equip buttons with their prices.
-// Its back button returns to the catalog, which is then built again. The controller is
+// Its back button returns to the catalog, which is then built again. The frame, title and back
+// button come from the screen kit (MenuScreenPanel); the controller is
 // GameManager::CustomizeManager; this class only fills widgets.
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Sprite.h"
 #include "game/data/records/HeroRecords.h"
 #include "game/screens/customize/HeroPurchaseRules.h"
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <cstdint>
 #include <string>
@@ -22,8 +23,11 @@ class Object;
 class Slider;
 } // namespace engine
 
-class UICustomizePanel : public BaseScreenPanel {
+class UICustomizePanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Hero",
+                                         .back = MenuScreenBack::ClosePanel,
+                                         .plainTopMenu = true};
     static constexpr std::int32_t MAX_HERO_LEVEL = 99;
     static constexpr engine::Vec2 HERO_PICTURE_SIZE{420, 420};
 
@@ -38,7 +42,8 @@ public:
     };
     PublicFields Fields;
 
-    void Build() override;
+    UICustomizePanel() : MenuScreenPanel(LOOK) {}
+
     // Without a hero there is nothing to customize: only the catalog's own opening (below) shows it.
     void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
     // Shows only the top menu and this panel for the hero, then starts the controller.
@@ -61,6 +66,10 @@ public:
     // A line under the buttons telling the player why nothing changed; empty hides it.
     void ShowMessage(const std::string& message);
     static std::string GetRarityText(const std::string& heroRarity);
+
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 
 private:
     engine::Label* lblTitle = nullptr;
@@ -107,5 +116,4 @@ private:
     engine::Label* lblHeroHp = nullptr;
     engine::Label* lblHeroHpValue = nullptr;
     engine::Label* lblPurchaseMessage = nullptr;
-    engine::Button* btnBack = nullptr;
 };

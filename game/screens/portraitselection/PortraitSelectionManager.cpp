@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/audio/AudioManager.h"
 #include "game/data/records/BaseEnums.h"
 #include "game/data/session/CloudResultReader.h"
 #include "game/data/session/SessionDataManager.h"
@@ -17,14 +16,13 @@
 
 #include <algorithm>
 
-using State = GameSpecificGameSceneFSMState;
 using Halvane::ExecuteCloudScriptResult;
 
 namespace {
 
 constexpr const char* HEROES_CATALOG = "HeroesCatalog";
 
-UIPortraitSelectionPanel* View() {
+UIPortraitSelectionPanel* Panel() {
     return GameManager::_customPanels != nullptr ? GameManager::_customPanels->PortraitSelectionPanel : nullptr;
 }
 
@@ -47,16 +45,9 @@ engine::Sprite PortraitPicture(const PortraitCatalogElement& portrait, float siz
 
 void GameManager::PortraitSelectionManager::Init() {
     ++visit;
-    buying = equipping = false;
-    if (_audioManager != nullptr && _sessionDataManager != nullptr) {
-        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
-    }
-    if (_topMenu != nullptr) {
-        _topMenu->ShowCommonBackground();
-        _topMenu->ShowProfileInfo(false);
-        _topMenu->ShowBtnSettings(false);
-    }
+    // The cards first: the kit's opening wires the handlers of the buttons there are.
     LoadPortraits();
+    MenuScreenManager::Init();
     const std::string equipped = _sessionDataManager != nullptr ? _sessionDataManager->GetSelectedPortraitId() : "";
     const bool known = std::any_of(cards.begin(), cards.end(), [&](const PortraitCard& card) { return card.Id == equipped; });
     if (known) {
@@ -64,17 +55,19 @@ void GameManager::PortraitSelectionManager::Init() {
     } else if (!cards.empty()) {
         SelectCard(cards.front().Id);
     }
-    AttachEvents(false);
-    AttachEvents(true);
 }
 
 void GameManager::PortraitSelectionManager::Dispose() {
     ++visit;
-    AttachEvents(false);
+    MenuScreenManager::Dispose();
+}
+
+MenuScreenPanel* GameManager::PortraitSelectionManager::View() const {
+    return Panel();
 }
 
 void GameManager::PortraitSelectionManager::LoadPortraits() {
-    UIPortraitSelectionPanel* view = View();
+    UIPortraitSelectionPanel* view = Panel();
     if (view == nullptr || view->Fields.Containers.Portraits == nullptr || _sessionDataManager == nullptr) {
         return;
     }
@@ -101,7 +94,7 @@ void GameManager::PortraitSelectionManager::SelectCard(const std::string& portra
     for (auto& card : cards) {
         card.Prefab.SetHighlighted(card.Id == portraitId);
     }
-    if (UIPortraitSelectionPanel* view = View()) {
+    if (UIPortraitSelectionPanel* view = Panel()) {
         view->ShowMessage("");
     }
     ShowHighlighted();
@@ -113,7 +106,7 @@ PortraitCatalogElement* GameManager::PortraitSelectionManager::Highlighted() {
 
 void GameManager::PortraitSelectionManager::ShowHighlighted() {
     const PortraitCatalogElement* portrait = Highlighted();
-    UIPortraitSelectionPanel* view = View();
+    UIPortraitSelectionPanel* view = Panel();
     if (portrait == nullptr || view == nullptr) {
         return;
     }
@@ -141,7 +134,7 @@ void GameManager::PortraitSelectionManager::UnEquipAllPortraits() {
 }
 
 void GameManager::PortraitSelectionManager::TellNothingChanged(bool equip) {
-    if (UIPortraitSelectionPanel* view = View()) {
+    if (UIPortraitSelectionPanel* view = Panel()) {
         const auto& texts = Global::ApplicationStrings.PortraitSelection;
         view->ShowMessage(equip ? texts.EquipFailed : texts.PurchaseFailed);
     }
@@ -150,7 +143,7 @@ void GameManager::PortraitSelectionManager::TellNothingChanged(bool equip) {
 void GameManager::PortraitSelectionManager::Send(engine::Button* button, bool& inFlight, const std::string& function,
                                                  nlohmann::json arguments,
                                                  std::function<bool(const ExecuteCloudScriptResult&)> apply, bool equip) {
-    if (UIPortraitSelectionPanel* view = View(); view != nullptr && !inFlight) {
+    if (UIPortraitSelectionPanel* view = Panel(); view != nullptr && !inFlight) {
         view->ShowMessage("");
     }
     const std::uint64_t sentIn = visit;
@@ -171,7 +164,7 @@ void GameManager::PortraitSelectionManager::Send(engine::Button* button, bool& i
 
 void GameManager::PortraitSelectionManager::BuyPortrait() {
     const PortraitCatalogElement* portrait = Highlighted();
-    UIPortraitSelectionPanel* view = View();
+    UIPortraitSelectionPanel* view = Panel();
     if (portrait == nullptr || portrait->IsBought || !CanUserBuyPortrait(*portrait)) {
         return;
     }
@@ -201,7 +194,7 @@ void GameManager::PortraitSelectionManager::BuyPortrait() {
 
 void GameManager::PortraitSelectionManager::EquipPortrait() {
     const PortraitCatalogElement* portrait = Highlighted();
-    UIPortraitSelectionPanel* view = View();
+    UIPortraitSelectionPanel* view = Panel();
     if (portrait == nullptr || !portrait->IsBought) {
         return;
     }
@@ -222,16 +215,16 @@ void GameManager::PortraitSelectionManager::EquipPortrait() {
 }
 
 void GameManager::PortraitSelectionManager::BackToHome() {
-    _gameState->ChangeState(State::Home);
+    GoBack();
 }
 
 void GameManager::PortraitSelectionManager::AttachEvents(bool attach) {
-    UIPortraitSelectionPanel* view = View();
+    MenuScreenManager::AttachEvents(attach);
+    UIPortraitSelectionPanel* view = Panel();
     if (view == nullptr) {
         return;
     }
     const auto& fields = view->Fields;
-    ScreenEvents::Attach(attach, fields.BtnBack, [this] { BackToHome(); });
     ScreenEvents::Attach(attach, fields.BtnBuyPortrait, [this] { BuyPortrait(); });
     ScreenEvents::Attach(attach, fields.BtnEquipPortrait, [this] { EquipPortrait(); });
     for (const auto& card : cards) {

@@ -4,13 +4,13 @@
 // more); touching a card highlights it; the buy and equip buttons act on the highlighted
 // portrait through the backend. Nothing changes unless the backend's answer says so, each button
 // stays disabled from its call until its answer, and a refused or unreadable answer tells the
-// player. A bought portrait is equipped at once and shown on the top menu.
+// player. A bought portrait is equipped at once and shown on the top menu. Opened and closed
+// through the screen kit (MenuScreenManager), which wires its back button and starts the music.
 
 #include "game/data/records/PortraitsCatalog.h"
 #include "game/screens/portraitselection/PortraitPrefab.h"
 #include "game/shell/hub/GameManager.h"
-
-#include "engine/core/Component.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,15 +26,15 @@ namespace Halvane {
 struct ExecuteCloudScriptResult;
 } // namespace Halvane
 
-class GameManager::PortraitSelectionManager : public engine::Component {
+class GameManager::PortraitSelectionManager : public MenuScreenManager {
 public:
     struct PortraitCard {
         std::string Id;
         PortraitPrefab Prefab;
     };
 
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
     void LoadPortraits();
     void BuyPortrait();
     void EquipPortrait();
@@ -48,8 +48,11 @@ public:
     const std::vector<PortraitCard>& Cards() const { return cards; }
     bool AnswerPending() const { return buying || equipping; }
 
+protected:
+    MenuScreenPanel* View() const override;
+    void AttachEvents(bool attach) override;
+
 private:
-    void AttachEvents(bool attach);
     PortraitCatalogElement* Highlighted();
     void ShowHighlighted();
     void TellNothingChanged(bool equip);

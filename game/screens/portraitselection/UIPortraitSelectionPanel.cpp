@@ -35,17 +35,27 @@ engine::Label* Place(engine::Label* label, engine::Vec2 at) {
 
 } // namespace
 
-void UIPortraitSelectionPanel::Build() {
+void UIPortraitSelectionPanel::BuildContent(engine::Object* content) {
+    // The widgets lie at fixed places on the panel, not in the kit's column; the sheet stops under
+    // the top menu, which stays readable and takes its own taps.
     engine::Object* panel = object();
-    // A sheet under the top menu, which stays readable and takes its own taps.
-    ViewBuilder::FillWith(panel, engine::Color::Clear())->raycastTarget = false;
+    if (auto* fill = panel->GetComponent<engine::Image>()) {
+        fill->color = engine::Color::Clear();
+        fill->raycastTarget = false;
+    }
     engine::Image* sheet = ViewBuilder::AddShape(panel, "panelArea",
                                                  {engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT - UITheme::TOP_MENU_HEIGHT},
                                                  {0, -UITheme::TOP_MENU_HEIGHT / 2}, SHEET);
     sheet->raycastTarget = true;
+    sheet->object()->SetAsFirstSibling();
     panelArea = sheet->object();
-    lblTitle = Place(ViewBuilder::AddLabel(panel, "lblTitle", "", UITheme::TITLE_SIZE, {960, 110}), {0, 660});
-    lblTitle->fontFamily = UITheme::FONT_TITLE;
+    lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
+    engine::SetPosition(lblTitle->object(), {0, 660});
+    engine::Button* btnBack = BackButton();
+    btnBack->object()->SetParent(panel);
+    engine::SetSize(btnBack->object(), {360, 110});
+    engine::SetPosition(btnBack->object(), {0, -860});
+    content->SetActive(false);
 
     portraitCurrent = PortraitPrefab::Build(panel, "portraitCurrent", CURRENT_SIZE);
     engine::SetPosition(portraitCurrent.root, {0, 440});
@@ -94,28 +104,20 @@ void UIPortraitSelectionPanel::Build() {
     grid->cellSpacing = {10, 10};
     grid->columns = COLUMNS;
 
-    btnBack = ViewBuilder::AddButton(panel, "btnBack", "Back", UITheme::BUTTON_CLOSE, {360, 110});
-    engine::SetPosition(btnBack->object(), {0, -860});
     Fields = {btnBack, btnBuyPortrait, btnEquipPortrait, {cardsContainerPortraits}};
 }
 
-void UIPortraitSelectionPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
-    Remember(hub, switcher);
-    if (panelsManager != nullptr) {
-        panelsManager->ShowThesePanelsOnly({GameManager::_customPanels->TopMenuPanel, this});
-    }
+void UIPortraitSelectionPanel::OnShow() {
     const auto& texts = Global::ApplicationStrings.PortraitSelection;
     UI::SetText(lblTitle, texts.Title);
     UI::SetText(lblSelectPortrait, texts.SelectPortrait);
     UI::SetText(lblBuyPortrait, texts.BuyPortrait);
     UI::SetText(lblCurrentSelectedPortrait, texts.CurrentSelectedPortrait);
     ShowMessage("");
-    GameManager::PortraitSelection()->Init();
 }
 
-void UIPortraitSelectionPanel::DisposePanel() {
-    GameManager::PortraitSelection()->Dispose();
-    HidePanel();
+MenuScreenManager* UIPortraitSelectionPanel::Controller() const {
+    return GameManager::PortraitSelection();
 }
 
 void UIPortraitSelectionPanel::SetCurrentPortraitAndSelectedButton(const PortraitCatalogElement& portrait,

@@ -2,11 +2,12 @@
 // The view of the portrait screen (the PortraitSelection state), a full screen under the top
 // menu: a large widget with the highlighted portrait, the buy button (price in gems) or the equip
 // button or the "equipped" caption, a grid of every portrait of the game, and the back button.
-// The controller is GameManager::PortraitSelectionManager; this class only fills widgets.
+// The frame, title and back button come from the screen kit (MenuScreenPanel); the controller is
+// GameManager::PortraitSelectionManager; this class only fills widgets.
 
 #include "game/data/records/PortraitsCatalog.h"
 #include "game/screens/portraitselection/PortraitPrefab.h"
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <string>
 
@@ -17,8 +18,9 @@ class Label;
 class Object;
 } // namespace engine
 
-class UIPortraitSelectionPanel : public BaseScreenPanel {
+class UIPortraitSelectionPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Portraits", .plainTopMenu = true, .startsMusic = true};
     static constexpr float CARD_SIZE = 130;
     static constexpr float CURRENT_SIZE = 280;
 
@@ -33,9 +35,7 @@ public:
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIPortraitSelectionPanel() : MenuScreenPanel(LOOK) {}
 
     // The large widget and the buttons for the highlighted portrait; `canBuy` is the purchase
     // rule's answer for the current balances.
@@ -44,10 +44,14 @@ public:
     // A line telling the player why nothing changed; empty hides it.
     void ShowMessage(const std::string& message);
 
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
+
 private:
     engine::Object* panelArea = nullptr;
     engine::Label* lblTitle = nullptr;
-    engine::Button* btnBack = nullptr;
     engine::Object* cardsContainerPortraits = nullptr;
     PortraitPrefab portraitCurrent;
     engine::Button* btnEquipPortrait = nullptr;
