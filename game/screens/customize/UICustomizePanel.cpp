@@ -108,11 +108,11 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     sheet->object()->SetAsFirstSibling();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
     engine::SetPosition(lblTitle->object(), {0, 660});
+    // The kit's column keeps only the back button, at the bottom.
     engine::Button* btnBack = BackButton();
-    btnBack->object()->SetParent(panel);
     engine::SetSize(btnBack->object(), {360, 110});
-    engine::SetPosition(btnBack->object(), {0, -875});
-    content->SetActive(false);
+    engine::SetSize(content, {360, 110});
+    engine::SetPosition(content, {0, -875});
 
     lblHeroName = Place(ViewBuilder::AddLabel(panel, "lblHeroName", "", 64, {900, 90}), {0, 560});
     lblHeroName->fontFamily = UITheme::FONT_TITLE;
@@ -129,13 +129,17 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     ViewBuilder::AddShape(panel, "imgHeroBack", {440, 440}, {0, 200}, PICTURE_BACK, 220);
     imgHero = ViewBuilder::AddPicture(panel, "imgHero", "", HERO_PICTURE_SIZE);
     engine::SetPosition(imgHero->object(), {0, 200});
-    btnPrevSkin = ViewBuilder::AddButton(panel, "btnPrevSkin", "", UITheme::BUTTON_SECONDARY, {190, 120});
-    engine::SetPosition(btnPrevSkin->object(), {-420, 200});
-    lblPrevSkin = ViewBuilder::AddLabel(btnPrevSkin->object(), "lblPrevSkin", "", 36, {180, 100});
+    btnPrevSkin = ViewBuilder::AddButton(panel, "btnPrevSkin", "", UITheme::BUTTON_SECONDARY, {240, 120});
+    engine::SetPosition(btnPrevSkin->object(), {-400, 200});
+    lblPrevSkin = ViewBuilder::AddLabel(btnPrevSkin->object(), "lblPrevSkin", "", 36, {224, 100});
+    // One line, smaller if need be: "Successivo" must not break inside the word.
+    lblPrevSkin->wordWrap = false;
     lblPrevSkin->autoSize = true;
-    btnNextSkin = ViewBuilder::AddButton(panel, "btnNextSkin", "", UITheme::BUTTON_SECONDARY, {190, 120});
-    engine::SetPosition(btnNextSkin->object(), {420, 200});
-    lblNextSkin = ViewBuilder::AddLabel(btnNextSkin->object(), "lblNextSkin", "", 36, {180, 100});
+    btnNextSkin = ViewBuilder::AddButton(panel, "btnNextSkin", "", UITheme::BUTTON_SECONDARY, {240, 120});
+    engine::SetPosition(btnNextSkin->object(), {400, 200});
+    lblNextSkin = ViewBuilder::AddLabel(btnNextSkin->object(), "lblNextSkin", "", 36, {224, 100});
+    // One line, smaller if need be: "Successivo" must not break inside the word.
+    lblNextSkin->wordWrap = false;
     lblNextSkin->autoSize = true;
     lblSkinIndex = Place(ViewBuilder::AddLabel(panel, "lblSkinIndex", "", 40, {300, 56}), {0, -65});
     lblOwnedSkins = Place(ViewBuilder::AddLabel(panel, "lblOwnedSkins", "", 36, {700, 52}), {0, -110});
@@ -195,7 +199,7 @@ MenuScreenManager* UICustomizePanel::Controller() const {
 }
 
 void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
-    Remember(hub, switcher);
+    MenuScreenPanel::InitPanel(hub, switcher);
 }
 
 void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher, CatalogHeroElement& hero,

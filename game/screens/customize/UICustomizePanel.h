@@ -44,7 +44,7 @@ public:
 
     UICustomizePanel() : MenuScreenPanel(LOOK) {}
 
-    // Without a hero there is nothing to customize: only the catalog's own opening (below) shows it.
+    // Without a hero the panel opens empty; the catalog opens it for a hero (below).
     void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
     // Shows only the top menu and this panel for the hero, then starts the controller.
     void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher, CatalogHeroElement& hero,

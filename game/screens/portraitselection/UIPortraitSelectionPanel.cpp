@@ -51,11 +51,11 @@ void UIPortraitSelectionPanel::BuildContent(engine::Object* content) {
     panelArea = sheet->object();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
     engine::SetPosition(lblTitle->object(), {0, 660});
+    // The kit's column keeps only the back button, at the bottom.
     engine::Button* btnBack = BackButton();
-    btnBack->object()->SetParent(panel);
     engine::SetSize(btnBack->object(), {360, 110});
-    engine::SetPosition(btnBack->object(), {0, -860});
-    content->SetActive(false);
+    engine::SetSize(content, {360, 110});
+    engine::SetPosition(content, {0, -860});
 
     portraitCurrent = PortraitPrefab::Build(panel, "portraitCurrent", CURRENT_SIZE);
     engine::SetPosition(portraitCurrent.root, {0, 440});

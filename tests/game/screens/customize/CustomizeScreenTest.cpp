@@ -79,7 +79,6 @@ TEST_F(CustomizeScreenTest, AnAnswerNotGrantingAnythingChangesNothingAndSaysSo) 
 
 TEST_F(CustomizeScreenTest, ALevelUpTakesTheServersStatsAndGreysTheButtonWhenTheNextLevelIsTooDear) {
     sessionData->UserCurrencies.Coins = 150;
-    session().GetTeamMembers();
     sessionData->TeamMembers.LoadMembers({*Halvane::SessionDataManager::MapCatalogHeroElementToTeamHeroElement(session().GetHero("corvo"))});
     backend.OnFunction("levelsUp", LevelTwo());
     OpenCustomize("corvo");
