@@ -53,10 +53,12 @@ struct CustomizeStrings {
     std::string PrevSkin;
     std::string NextSkin;
     std::string OwnedSkins;
+    // Shown when a purchase was not granted (refused, unreadable or not answered).
+    std::string PurchaseFailed;
 };
 HALVANE_RECORD_JSON(CustomizeStrings, Title, LblIncreaseTitle, LblOwned, NormalAtkDmgName, Level, Bonus,
                     BuyHero, BuySkin, SelectSkin, CurrentSelectedSkin, LevelUp, Stats, Atk, Def, Hp, PrevSkin,
-                    NextSkin, OwnedSkins)
+                    NextSkin, OwnedSkins, PurchaseFailed)
 
 struct GameStrings {
     std::string Victory;
@@ -189,8 +191,12 @@ struct PortraitSelectionStrings {
     std::string CurrentSelectedPortrait;
     std::string SelectPortrait;
     std::string BuyPortrait;
+    // Shown when a purchase or an equip was not granted.
+    std::string PurchaseFailed;
+    std::string EquipFailed;
 };
-HALVANE_RECORD_JSON(PortraitSelectionStrings, Title, CurrentSelectedPortrait, SelectPortrait, BuyPortrait)
+HALVANE_RECORD_JSON(PortraitSelectionStrings, Title, CurrentSelectedPortrait, SelectPortrait, BuyPortrait,
+                    PurchaseFailed, EquipFailed)
 
 struct LeaderboardStrings {
     std::string Title;

@@ -64,8 +64,11 @@ nlohmann::json GetHeroesCatalog(FunctionContext& ctx, const Args& args) {
         }
         bought.push_back({{"Id", hero.id}, {"Stats", HeroStatsRecord(*owned)}, {"Skins", skins}});
     }
-    return {
-        {"Heroes", heroes}, {"BoughtHeroes", bought}, {"BoughtPortraits", ctx.state[StateKeys::PORTRAITS]}};
+    // The equipped portrait is the player's, not the device's: a second device shows the same one.
+    return {{"Heroes", heroes},
+            {"BoughtHeroes", bought},
+            {"BoughtPortraits", ctx.state[StateKeys::PORTRAITS]},
+            {"EquippedPortrait", ctx.state.value(StateKeys::EQUIPPED_PORTRAIT, "")}};
 }
 
 nlohmann::json BuyHero(FunctionContext& ctx, const Args& args) {

@@ -11,6 +11,12 @@
 #                                   not a .script, so it is no test of its own) with the same
 #                                   data folder, and must pass: a second start of the same player.
 #                                   FILE's own "# expect-output:" lines are checked on its output.
+#   # then-remove: PATH             before the next start, PATH (under the work folder) is removed:
+#                                   data/halvane/preferences.json is a reinstall's loss of the
+#                                   game's local preferences (the device and the account stay)
+#   # then-set-preference: KEY TEXT before the next start, the text preference KEY is TEXT in the
+#                                   data folder's preferences file, as a hand edit would leave it
+# The then- lines are carried out in the order they are written.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
@@ -31,12 +37,7 @@ foreach(line ${header})
     list(APPEND files "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-file(STRINGS ${SCRIPT} then_header REGEX "^# then-run: ")
-foreach(line ${then_header})
-  if(line MATCHES "^# then-run: *(.+)$")
-    list(APPEND then_runs "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
+file(STRINGS ${SCRIPT} then_steps REGEX "^# then-(run|remove|set-preference): ")
 
 execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${SCRIPT} --screenshot-dir ${WORK}
                 WORKING_DIRECTORY ${WORK}
@@ -70,7 +71,21 @@ foreach(name ${files})
   endif()
 endforeach()
 get_filename_component(script_folder ${SCRIPT} DIRECTORY)
-foreach(next ${then_runs})
+set(preferences ${WORK}/data/halvane/preferences.json)
+foreach(step ${then_steps})
+  if(step MATCHES "^# then-remove: *(.+)$")
+    file(REMOVE_RECURSE ${WORK}/${CMAKE_MATCH_1})
+    continue()
+  endif()
+  if(step MATCHES "^# then-set-preference: *([^ ]+) +(.*)$")
+    set(key ${CMAKE_MATCH_1})
+    set(value ${CMAKE_MATCH_2})
+    file(READ ${preferences} doc)
+    string(JSON doc SET "${doc}" values ${key} "{\"text\": \"${value}\"}")
+    file(WRITE ${preferences} "${doc}")
+    continue()
+  endif()
+  string(REGEX REPLACE "^# then-run: *" "" next "${step}")
   execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${script_folder}/${next} --screenshot-dir ${WORK}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)

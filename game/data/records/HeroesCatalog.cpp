@@ -1,6 +1,5 @@
 #include "game/data/records/HeroesCatalog.h"
 
-#include "game/data/rules/ExactMath.h"
 #include "game/data/rules/HeroRules.h"
 
 #include <stdexcept>
@@ -32,6 +31,19 @@ std::string HeroesCatalog::GetCleanedHeroId(std::string_view heroSkinId) {
 }
 
 CatalogHeroElement* HeroesCatalog::GetHero(std::string_view heroId) {
+    for (auto& hero : heroes) {
+        if (hero.Id == heroId) {
+            return &hero;
+        }
+    }
+    // A skin id names its hero whatever the skin is called ("lumi_gold", "nirelle_frost").
+    for (auto& hero : heroes) {
+        for (const auto& skin : hero.Skins) {
+            if (skin.Id == heroId) {
+                return &hero;
+            }
+        }
+    }
     std::string cleaned = GetCleanedHeroId(heroId);
     for (auto& hero : heroes) {
         if (hero.Id == cleaned) {
@@ -57,14 +69,13 @@ std::optional<CatalogHeroElement> HeroesCatalog::GetBaseHero(std::string_view he
     base.IsBought = false;
 
     const ::Stats& current = *hero->Stats;
-    std::int32_t percentage = heroStatsVariants.IncreaseHeroStatsPerLevelPercentage;
-    auto baseOf = [&](float stat) { return HeroRules::GetBaseHeroStat(stat, current.Level, percentage); };
+    const std::int32_t percentage = heroStatsVariants.IncreaseHeroStatsPerLevelPercentage;
     base.Stats = std::make_shared<::Stats>();
     base.Stats->Level = 1;
     base.Stats->Exp = 0;
-    base.Stats->Atk = ExactMath::SaturateToInt32(static_cast<double>(baseOf(static_cast<float>(current.Atk))));
-    base.Stats->Def = ExactMath::SaturateToInt32(static_cast<double>(baseOf(static_cast<float>(current.Def))));
-    base.Stats->Hp = baseOf(current.Hp);
+    base.Stats->Atk = HeroRules::GetBaseHeroStat(current.Atk, percentage, current.Level);
+    base.Stats->Def = HeroRules::GetBaseHeroStat(current.Def, percentage, current.Level);
+    base.Stats->Hp = HeroRules::GetBaseHeroStat(current.Hp, percentage, current.Level);
     return base;
 }
 

@@ -19,8 +19,9 @@ public:
     // Seasonal skin ids ("corvo_xmas", "corvo_2020") name their hero; other ids stand as they are.
     static std::string GetCleanedHeroId(std::string_view heroSkinId);
 
-    // The first hero whose id equals the cleaned id (case-sensitive), or nullptr. The pointer stays
-    // valid until the next LoadCatalog.
+    // The hero with this id, else the hero with a skin of this id, else the first hero whose id
+    // equals the cleaned id (all case-sensitive), or nullptr. The pointer stays valid until the
+    // next LoadCatalog.
     CatalogHeroElement* GetHero(std::string_view heroId);
 
     // A new record of the hero at level 1 with its level growth undone; shares the settings

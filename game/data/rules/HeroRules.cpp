@@ -56,15 +56,37 @@ float HeroRules::GetHeroStatAtLevel(float baseStat, std::int32_t increasePercent
     return baseStat + static_cast<float>((ClampLevel(level) - 1) * increase);
 }
 
-float HeroRules::GetBaseHeroStat(float stat, std::int32_t level, std::int32_t increasePercentage) {
-    std::int64_t divisor = static_cast<std::int64_t>(level - 1) * increasePercentage + 100;
-    if (divisor <= 0) {
+std::int32_t HeroRules::GetBaseHeroStat(std::int32_t stat, std::int32_t increasePercentage, std::int32_t level) {
+    const std::int64_t steps = ClampLevel(level) - 1;
+    const std::int64_t divisor = steps * increasePercentage + 100;
+    if (steps == 0 || divisor <= 0) {
         return stat;
     }
-    float scaled = stat * 100.0f;
-    float base = scaled / static_cast<float>(divisor);
-    if (!std::isfinite(base)) {
+    // Each level adds a rounded increase, off by at most one half, so the base lies within
+    // steps / 2 growth units of the unrounded quotient; the window is searched for the base whose
+    // growth lands on the stat exactly. The growth rises with the base, so the first hit is the one.
+    const std::int64_t guess = static_cast<std::int64_t>(stat) * 100 / divisor;
+    const std::int64_t reach = steps * 50 / divisor + 2;
+    std::int64_t below = guess;
+    bool anyBelow = false;
+    for (std::int64_t base = guess - reach; base <= guess + reach; ++base) {
+        const std::int32_t candidate = ExactMath::SaturateToInt32(base);
+        const std::int32_t grown = GetHeroStatAtLevel(candidate, increasePercentage, level);
+        if (grown == stat) {
+            return candidate;
+        }
+        if (grown < stat) {
+            below = candidate;
+            anyBelow = true;
+        }
+    }
+    return ExactMath::SaturateToInt32(anyBelow ? below : guess);
+}
+
+float HeroRules::GetBaseHeroStat(float stat, std::int32_t increasePercentage, std::int32_t level) {
+    if (!std::isfinite(stat)) {
         return stat;
     }
-    return std::trunc(base);
+    const std::int32_t whole = ExactMath::SaturateToInt32(static_cast<double>(std::trunc(stat)));
+    return static_cast<float>(GetBaseHeroStat(whole, increasePercentage, level));
 }

@@ -24,9 +24,12 @@ public:
                                            std::int32_t level);
     static float GetHeroStatAtLevel(float baseStat, std::int32_t increasePercentage, std::int32_t level);
 
-    // Recovers a level-1 stat from the stat of a hero at `level`:
-    // truncate(stat x 100 / ((level - 1) x percentage + 100)) in single precision, evaluated in that
-    // order. Level 10 with 190 at 10 % gives 100. A tuning that makes the divisor 0 or negative
-    // answers the stat unchanged rather than an infinite or negative stat.
-    static float GetBaseHeroStat(float stat, std::int32_t level, std::int32_t increasePercentage);
+    // The level-1 value whose growth to `level` is `stat`: the inverse of GetHeroStatAtLevel, so a
+    // hero's base read back from its levelled stats is the base it grew from (corvo's 32 attack at
+    // 5 % reaches 130 at level 50, and 130 at level 50 gives 32 again). A stat no base grows to
+    // exactly answers the largest base that stays below it. A tuning that makes the growth factor
+    // 0 or negative answers the stat unchanged.
+    static std::int32_t GetBaseHeroStat(std::int32_t stat, std::int32_t increasePercentage, std::int32_t level);
+    // Hit points: whole numbers as above; a fractional stat (no server grows one) by the whole part.
+    static float GetBaseHeroStat(float stat, std::int32_t increasePercentage, std::int32_t level);
 };

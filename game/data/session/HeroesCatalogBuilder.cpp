@@ -1,6 +1,7 @@
 #include "game/data/session/HeroesCatalogBuilder.h"
 
 #include "game/data/records/BaseEnums.h"
+#include "game/data/rules/ExactMath.h"
 #include "game/data/rules/PriceRules.h"
 
 #include <algorithm>
@@ -36,7 +37,10 @@ HeroCustomData ReadCustomData(const CatalogItem& item) {
 
 std::int32_t PriceIn(const CatalogItem& item, std::string_view currency) {
     auto price = item.VirtualCurrencyPrices.find(std::string(currency));
-    return price == item.VirtualCurrencyPrices.end() ? 0 : static_cast<std::int32_t>(price->second);
+    // Prices are unsigned on the wire; one of 2^31 or more stays the largest price, never negative.
+    return price == item.VirtualCurrencyPrices.end()
+               ? 0
+               : ExactMath::SaturateToInt32(static_cast<std::int64_t>(price->second));
 }
 
 } // namespace

@@ -70,14 +70,22 @@ void SessionData::LoadHeroesCatalog(const std::string& catalogVersion, Callback 
     playFabManager.ExecuteCloudScript(
         "getHeroesCatalog", nlohmann::json{{"CatalogVersion", catalogVersion}},
         [this, onSuccessCallback](const ExecuteCloudScriptResult& result) {
+            CloudResultReader reader(result);
+            // The backend's equipped portrait is the player's own (the leaderboard shows it); the
+            // preference is only this device's copy of it, for a backend that does not send it.
             const std::string equippedKey(CustomEnums::Portraits::EquippedPortrait);
-            std::string equippedPortrait = playerPrefsManager.GetString(equippedKey);
+            std::string equippedPortrait;
+            if (const nlohmann::json* sent = reader.Optional("EquippedPortrait"); sent && sent->is_string()) {
+                equippedPortrait = sent->get<std::string>();
+            }
+            if (Halvane::IsBlank(equippedPortrait)) {
+                equippedPortrait = playerPrefsManager.GetString(equippedKey);
+            }
             if (Halvane::IsBlank(equippedPortrait)) {
                 equippedPortrait = CustomEnums::Portraits::DefaultSelectedPortrait;
-                playerPrefsManager.SetString(equippedKey, equippedPortrait);
             }
+            playerPrefsManager.SetString(equippedKey, equippedPortrait);
 
-            CloudResultReader reader(result);
             auto boughtPortraits = reader.Read<std::vector<std::string>>("BoughtPortraits");
             auto heroItems = reader.Read<std::vector<CatalogItem>>("Heroes");
             auto heroes = HeroesCatalogBuilder::BuildHeroes(heroItems);

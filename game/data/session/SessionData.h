@@ -59,8 +59,9 @@ public:
     // "getHeroesCatalog": the portrait catalog and then the hero catalog with the bought heroes.
     void LoadHeroesCatalog(const std::string& catalogVersion, Callback onSuccessCallback,
                            FailCallback onFailCallback);
-    // The team from the stored slots, or the first four bought heroes for a player without a stored
-    // team (fewer is an error). Throws, so it fails the cloud call whose success runs it.
+    // The team from the stored slots, repaired into four distinct bought heroes (TeamBuilder);
+    // fewer than four bought heroes is an error. Throws, so it fails the cloud call whose success
+    // runs it.
     void LoadTeamMembers();
     // "getLevels".
     void LoadLevels(Callback onSuccessCallback, FailCallback onFailCallback);

@@ -3,6 +3,7 @@
 #include "game/data/backend/BlankText.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/records/CustomEnums.h"
+#include "game/data/rules/PriceRules.h"
 
 #include <algorithm>
 
@@ -61,11 +62,10 @@ void SessionDataManager::RemoveGems(std::int32_t amount) {
 
 std::int32_t SessionDataManager::GetLevelsUpPrice(std::int32_t currentHeroLevel,
                                                   std::int32_t levelsToAdd) const {
-    std::int64_t price = 0;
-    for (std::int32_t i = 0; i < levelsToAdd; ++i) {
-        price += sessionData.PurchaseSettings.GetLevelUpPrice(currentHeroLevel + i);
-    }
-    return static_cast<std::int32_t>(price);
+    // The server charges this very sum; a price beyond 32 bits stays at the largest one.
+    const auto& settings = sessionData.PurchaseSettings;
+    return PriceRules::GetLevelsUpPrice(currentHeroLevel, levelsToAdd, settings.MultiplierCoinsPerLevelUp,
+                                        settings.BasePriceCoinsPerLevelUp);
 }
 
 // ---- heroes and team ---------------------------------------------------------------------------

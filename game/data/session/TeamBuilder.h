@@ -10,10 +10,12 @@ class PlayerPrefsManager;
 
 class TeamBuilder {
 public:
-    // Without a stored team ("TeamMember1" empty) the first four bought heroes of the catalog take
-    // the four slots, and fewer than four throws std::runtime_error. Otherwise each slot takes the
-    // hero its preference names, and a slot naming no hero stays empty. Every filled slot is
-    // written back, so the stored team always matches the one built.
+    // Always four distinct bought heroes, one per slot: each slot keeps the hero its preference
+    // names while the player owns it (and no earlier slot holds it); every other slot - empty,
+    // naming a hero gone from the catalog, not bought or twice - takes the first bought hero of the
+    // catalog not yet in the team, in slot order. A player without a stored team so gets the first
+    // four bought heroes. Fewer than four bought heroes throws std::runtime_error. All four slots
+    // are written back, so the stored team always matches the one built.
     static std::vector<TeamHeroElement> BuildTeam(HeroesCatalog& heroesCatalog,
                                                   PlayerPrefsManager& playerPrefsManager);
 

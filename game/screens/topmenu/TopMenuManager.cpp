@@ -1,11 +1,10 @@
 #include "game/screens/topmenu/TopMenuManager.h"
 
 #include "game/data/session/SessionDataManager.h"
+#include "game/screens/customize/HeroPictures.h"
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
-#include "game/shell/ui/ViewBuilder.h"
-#include "game/shell/visual/ScriptableObjectHeroes.h"
 
 using State = GameSpecificGameSceneFSMState;
 
@@ -15,13 +14,17 @@ UITopMenuPanel* View() {
     return GameManager::_customPanels != nullptr ? GameManager::_customPanels->TopMenuPanel : nullptr;
 }
 
-// The hub's hero visuals, or the design table read once when the scene was given none.
-const ScriptableObjectHeroes& HeroVisuals() {
-    if (GameManager::_scriptableObjectHeroes != nullptr) {
-        return *GameManager::_scriptableObjectHeroes;
+// The portrait to show: the equipped one, or the first of the catalog when the stored id names
+// none any more; nullptr without portraits.
+const PortraitCatalogElement* ShownPortrait(Halvane::SessionDataManager& session) {
+    auto& portraits = session.GetPortraitsCatalog();
+    const std::string equipped = session.GetSelectedPortraitId();
+    for (const auto& portrait : portraits) {
+        if (portrait.Id == equipped) {
+            return &portrait;
+        }
     }
-    static const ScriptableObjectHeroes loaded = ScriptableObjectHeroes::Load();
-    return loaded;
+    return portraits.empty() ? nullptr : &portraits.front();
 }
 
 } // namespace
@@ -56,9 +59,10 @@ void GameManager::TopMenuManager::SetProfileInfo() {
     }
     engine::Sprite picture;
     if (_sessionDataManager != nullptr) {
-        const std::string portraitId = _sessionDataManager->GetSelectedPortraitId();
-        if (const std::string* reference = HeroVisuals().GetSprite(portraitId)) {
-            picture = ViewBuilder::PictureSprite(*reference, UITopMenuPanel::PORTRAIT_PICTURE_SIZE);
+        if (const PortraitCatalogElement* portrait = ShownPortrait(*_sessionDataManager)) {
+            picture = HeroPictures::SkinOrHero(portrait->Id, portrait->HeroId, UITopMenuPanel::PORTRAIT_PICTURE_SIZE);
+        } else {
+            picture = HeroPictures::Sprite(_sessionDataManager->GetSelectedPortraitId(), UITopMenuPanel::PORTRAIT_PICTURE_SIZE);
         }
     }
     view->SetProfileInfo(picture);

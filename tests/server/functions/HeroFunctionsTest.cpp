@@ -3,6 +3,9 @@
 
 #include "FunctionHarness.h"
 
+#include "server/functions/PlayerState.h"
+
+#include "game/data/records/HeroesCatalog.h"
 #include "game/data/rules/ExperienceRules.h"
 #include "game/data/rules/HeroRules.h"
 #include "game/data/rules/PriceRules.h"
@@ -183,6 +186,39 @@ TEST(BuyPortrait, AnswersNothingPaidWhenOwnedOrUnaffordable) {
               "UnknownPortrait");
 }
 
+TEST(GetHeroesCatalog, AnswersTheEquippedPortraitOfThePlayer) {
+    FunctionHarness player;
+    const json catalog = {{"CatalogVersion", "HeroesCatalog"}};
+    EXPECT_EQ(player.Result("getHeroesCatalog", catalog)["EquippedPortrait"], "corvo") << "a new player's";
+    player.SetBalance(0, 1000);
+    player.Result("buyPortrait", HeroArgs("brina", {{"PortraitKey", "brina"}}));
+    EXPECT_EQ(player.Result("getHeroesCatalog", catalog)["EquippedPortrait"], "brina");
+}
+
+// The game reads a hero's level-1 stats back from the levelled ones the server sends (enemies are
+// made from them): for every shipped hero at every level, what the server grows the game undoes.
+TEST(HeroGrowth, TheGameUndoesTheServersGrowthForEveryHeroAndLevel) {
+    const Content& content = ShippedContent();
+    HeroStatsVariants variants;
+    variants.IncreaseHeroStatsPerLevelPercentage = content.heroStatsVariants.increaseHeroStatsPerLevelPercentage;
+    for (const HeroContent& hero : content.heroes) {
+        for (std::int32_t level = 1; level <= HeroRules::MAX_HERO_LEVEL; ++level) {
+            json owned = NewOwnedHero(hero);
+            SetHeroLevel(owned, hero, content, level);
+            CatalogHeroElement levelled;
+            levelled.Id = hero.id;
+            *levelled.Stats = JsonRead::Read<Stats>(HeroStatsRecord(owned));
+            HeroesCatalog catalog;
+            catalog.LoadCatalog({levelled});
+            const auto base = catalog.GetBaseHero(hero.id, variants);
+            ASSERT_TRUE(base);
+            ASSERT_EQ(base->Stats->Atk, hero.atk) << hero.id << " at level " << level;
+            ASSERT_EQ(base->Stats->Def, hero.def) << hero.id << " at level " << level;
+            ASSERT_EQ(base->Stats->Hp, static_cast<float>(hero.hp)) << hero.id << " at level " << level;
+        }
+    }
+}
+
 TEST(EquipPortrait, OnlyAnOwnedPortrait) {
     FunctionHarness player;
     player.SetBalance(0, 1000);
@@ -191,6 +227,8 @@ TEST(EquipPortrait, OnlyAnOwnedPortrait) {
     args["PortraitKey"] = "corvo";
     EXPECT_EQ(player.Result("equipPortrait", args), json({{"ValidPortrait", true}}));
     EXPECT_EQ(player.state["EquippedPortrait"], "corvo");
+    EXPECT_EQ(player.Result("getHeroesCatalog", {{"CatalogVersion", "HeroesCatalog"}})["EquippedPortrait"], "corvo")
+        << "the catalog answer carries the equipped portrait to every device";
     args["PortraitKey"] = "halvard";
     EXPECT_EQ(player.Result("equipPortrait", args), json({{"ValidPortrait", false}}));
     EXPECT_EQ(player.state["EquippedPortrait"], "corvo");

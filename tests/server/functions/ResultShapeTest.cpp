@@ -55,7 +55,7 @@ TEST(ResultShape, EveryFunctionAnswersExactlyItsKeys) {
         {"getGameSettings",
          {{"Language", "EN"}},
          {"UserCurrencies", "PurchaseSettings", "HeroStatsVariants", "ApplicationStrings"}},
-        {"getHeroesCatalog", CATALOG, {"Heroes", "BoughtHeroes", "BoughtPortraits"}},
+        {"getHeroesCatalog", CATALOG, {"Heroes", "BoughtHeroes", "BoughtPortraits", "EquippedPortrait"}},
         {"getLevels",
          nullptr,
          {"Stage1Levels", "Stage2Levels", "Stage3Levels", "Stage1", "Stage2", "Stage3"}},

@@ -41,6 +41,9 @@ TEST_F(HeroesCatalogTest, GetHeroFindsBySkinIdCaseSensitively) {
     ASSERT_NE(catalog.GetHero("corvo_xmas"), nullptr);
     EXPECT_EQ(catalog.GetHero("corvo_xmas")->Id, "corvo");
     EXPECT_EQ(catalog.GetHero("Corvo"), nullptr);
+    catalog.GetHero("lupa")->Skins.push_back(Skin{"lupa_gold", "CO", 900, false});
+    ASSERT_NE(catalog.GetHero("lupa_gold"), nullptr) << "a skin not named after a season";
+    EXPECT_EQ(catalog.GetHero("lupa_gold")->Id, "lupa");
     EXPECT_EQ(catalog.GetHero("nobody"), nullptr);
 }
 

@@ -41,10 +41,14 @@ TEST_F(TeamMembersTest, HeroAlreadyInTeamIsRefusedWithAWarning) {
     EXPECT_EQ(team.GetTeamMemberByHeroId("c")->TeamIndex, "TeamMember3");
 }
 
-TEST_F(TeamMembersTest, EmptySlotChangesNothing) {
-    team.LoadMembers({Member("a", "TeamMember1")});
-    EXPECT_FALSE(team.UpdateTeamMember(Member("e", "NotAssigned"), "TeamMember2"));
-    EXPECT_EQ(Ids(), (std::vector<std::string>{"a@TeamMember1"}));
+TEST_F(TeamMembersTest, AnEmptySlotIsFilledAndANameThatIsNoSlotRefused) {
+    team.LoadMembers({Member("a", "TeamMember1"), Member("c", "TeamMember3")});
+    EXPECT_TRUE(team.UpdateTeamMember(Member("e", "NotAssigned"), "TeamMember2"));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a@TeamMember1", "e@TeamMember2", "c@TeamMember3"}));
+    for (const char* notASlot : {"NotAssigned", "TeamMember5", ""}) {
+        EXPECT_FALSE(team.UpdateTeamMember(Member("f", "NotAssigned"), notASlot)) << notASlot;
+    }
+    EXPECT_EQ(Ids().size(), 3u);
 }
 
 TEST_F(TeamMembersTest, LookupByHeroId) {

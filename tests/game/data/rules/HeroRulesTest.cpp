@@ -50,24 +50,41 @@ TEST(HeroRules, StatAtLevelAddsOneIncreasePerLevelAndClampsTheLevel) {
 }
 
 struct BaseCase {
-    float stat;
+    int stat;
     int level;
     int percentage;
-    float base;
+    int base;
 };
 
 TEST(HeroRules, BaseStatUndoesTheLevelGrowth) {
     const BaseCase cases[] = {
-        {190.0f, 10, 10, 100.0f}, // 190 x 100 / 190
-        {100.0f, 1, 10, 100.0f},  // a level-1 hero keeps its stats
-        {199.0f, 10, 10, 104.0f}, // 104.73 truncated
-        {250.5f, 1, 10, 250.0f},  // a fractional HP is truncated too
-        {50.0f, 2, -100, 50.0f},  // a divisor of 0 keeps the stat
-        {50.0f, 3, -100, 50.0f},  // a negative divisor as well
+        {190, 10, 10, 100}, // 100 + 9 x 10
+        {100, 1, 10, 100},  // a level-1 hero keeps its stats
+        {130, 50, 5, 32},   // 32 + 49 x 2: a linear undo reads 37
+        {61, 50, 5, 12},    // 12 + 49 x 1: a linear undo reads 17
+        {199, 10, 10, 105}, // no base grows to 199: 105 grows to 195, 106 to 205
+        {50, 2, -100, 50},  // a growth factor of 0 keeps the stat
+        {50, 3, -100, 50},  // a negative one as well
+        {0, 99, 5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stat << " at level " << c.level << ", " << c.percentage << "%");
-        EXPECT_EQ(HeroRules::GetBaseHeroStat(c.stat, c.level, c.percentage), c.base);
+        EXPECT_EQ(HeroRules::GetBaseHeroStat(c.stat, c.percentage, c.level), c.base);
+        EXPECT_EQ(HeroRules::GetBaseHeroStat(static_cast<float>(c.stat), c.percentage, c.level),
+                  static_cast<float>(c.base));
+    }
+    EXPECT_EQ(HeroRules::GetBaseHeroStat(250.5f, 10, 1), 250.0f) << "a fractional stat by its whole part";
+}
+
+TEST(HeroRules, BaseStatRoundTripsEveryBaseAndLevel) {
+    for (int percentage : {1, 5, 10, 37}) {
+        for (int base = 0; base <= 3000; base += base < 200 ? 1 : 7) {
+            for (int level = 1; level <= HeroRules::MAX_HERO_LEVEL; ++level) {
+                const int grown = HeroRules::GetHeroStatAtLevel(base, percentage, level);
+                ASSERT_EQ(HeroRules::GetBaseHeroStat(grown, percentage, level), base)
+                    << base << " at " << percentage << "% grown to level " << level << ": " << grown;
+            }
+        }
     }
 }
 

@@ -115,6 +115,36 @@ TEST_F(SessionTest, AFirstStartStoresCorvoAsTheEquippedPortraitAndAStoredOneIsKe
     EXPECT_TRUE(manager.GetPortraitsCatalog()[1].IsEquipped);
 }
 
+TEST_F(SessionTest, TheBackendsEquippedPortraitWinsOverThisDevicesPreference) {
+    const json heroes = {HeroItem("corvo", "Common"), HeroItem("lupa", "Common")};
+    prefs.SetString("EquippedPortrait", "corvo");
+    json answer = CatalogAnswer(heroes, json::array(), {"corvo", "lupa"});
+    answer["EquippedPortrait"] = "lupa";
+    backend.OnFunction("getHeroesCatalog", answer);
+    session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
+    backend.DeliverAll();
+    ASSERT_EQ(successes, 1);
+    EXPECT_EQ(manager.GetSelectedPortraitId(), "lupa");
+    EXPECT_FALSE(manager.GetPortraitsCatalog()[0].IsEquipped);
+    EXPECT_TRUE(manager.GetPortraitsCatalog()[1].IsEquipped);
+
+    answer["EquippedPortrait"] = "";
+    backend.OnFunction("getHeroesCatalog", answer);
+    session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
+    backend.DeliverAll();
+    EXPECT_EQ(manager.GetSelectedPortraitId(), "lupa") << "a blank answer keeps this device's copy";
+}
+
+TEST_F(SessionTest, AHeroPriceBeyond32BitsStaysTheLargestPrice) {
+    backend.OnFunction("getHeroesCatalog",
+                       CatalogAnswer({HeroItem("big", "Epic", {{"CO", 0}, {"GE", 4000000000u}})}, json::array()));
+    session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
+    backend.DeliverAll();
+    ASSERT_EQ(successes, 1);
+    EXPECT_EQ(manager.GetHeroesCatalog()[0].Currency, "GE");
+    EXPECT_EQ(manager.GetHeroesCatalog()[0].Price, INT32_MAX);
+}
+
 TEST_F(SessionTest, BoughtHeroesTakeTheirStatsAndSkins) {
     const json heroes = {HeroItem("corvo", "Common", {{"CO", 1}},
                                   {SkinJson("corvo_xmas", "GE", 10), SkinJson("corvo_2020", "GE", 10)}),
@@ -229,16 +259,46 @@ TEST_F(SessionTest, ANewTeamFromFewerThanFourBoughtHeroesFailsTheCatalogLoad) {
     EXPECT_EQ(prefs.GetString("TeamMember1"), "");
 }
 
-TEST_F(SessionTest, AStoredSlotNamingAMissingHeroStaysEmpty) {
-    prefs.SetString("TeamMember1", "e");
-    prefs.SetString("TeamMember2", "a");
-    prefs.SetString("TeamMember3", "gone");
-    prefs.SetString("TeamMember4", "d");
-    LoadCatalogAndTeam(SixHeroesFiveBought());
+// The backend accepts a win only from four distinct owned heroes: whatever the stored slots say,
+// the team built is such a team, and it is what is stored.
+TEST_F(SessionTest, AStoredTeamIsRepairedIntoFourDistinctBoughtHeroes) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> stored; // TeamMember1 .. TeamMember4
+        std::vector<std::string> team;
+    };
+    // Bought: f, b, c, e, a (catalog order a, b, c, e, f); d is in the catalog but not bought.
+    const Case cases[] = {
+        {"a hero gone from the catalog", {"e", "a", "gone", "c"}, {"e", "a", "b", "c"}},
+        {"a hero not bought", {"e", "a", "d", "c"}, {"e", "a", "b", "c"}},
+        {"one hero twice", {"c", "c", "a", "b"}, {"c", "e", "a", "b"}},
+        {"empty slots", {"f", "", "", "c"}, {"f", "a", "b", "c"}},
+        {"an intact team", {"f", "e", "c", "b"}, {"f", "e", "c", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t k = 0; k < 4; ++k) {
+            prefs.SetString("TeamMember" + std::to_string(k + 1), c.stored[k]);
+        }
+        successes = 0;
+        LoadCatalogAndTeam(SixHeroesFiveBought());
+        ASSERT_EQ(successes, 1);
+        std::vector<std::string> expected;
+        for (std::size_t k = 0; k < 4; ++k) {
+            expected.push_back(c.team[k] + "@TeamMember" + std::to_string(k + 1));
+            EXPECT_EQ(prefs.GetString("TeamMember" + std::to_string(k + 1)), c.team[k]) << "stored";
+        }
+        EXPECT_EQ(TeamIds(), expected);
+    }
+}
 
-    ASSERT_EQ(successes, 1);
-    EXPECT_EQ(TeamIds(), (std::vector<std::string>{"e@TeamMember1", "a@TeamMember2", "d@TeamMember4"}));
-    EXPECT_EQ(prefs.GetString("TeamMember3"), "gone") << "an empty slot is not written";
+TEST_F(SessionTest, AStoredTeamWithFewerThanFourBoughtHeroesFailsTheCatalogLoad) {
+    prefs.SetString("TeamMember1", "a");
+    LoadCatalogAndTeam(CatalogAnswer(
+        {HeroItem("a", "Common"), HeroItem("b", "Common"), HeroItem("c", "Common"), HeroItem("d", "Common")},
+        {Bought("a"), Bought("b"), Bought("c")}));
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(SessionTest, ATeamChangeIsStoredUnlessItWouldNameAHeroTwice) {

@@ -1,3 +1,5 @@
+#include "game/data/rules/PriceRules.h"
+
 #include "tests/game/data/session/SessionFixture.h"
 
 #include <climits>
@@ -112,6 +114,13 @@ TEST_F(SessionTest, LevelsUpPriceSumsTheSingleLevelPrices) {
     EXPECT_GT(manager.GetLevelsUpPrice(5, 3), 0);
     EXPECT_EQ(manager.GetLevelsUpPrice(5, 0), 0);
     EXPECT_EQ(manager.GetLevelsUpPrice(5, -2), 0);
+
+    // Prices that add up past 32 bits are what the server charges: the largest price, not a
+    // wrapped negative one.
+    session.PurchaseSettings.BasePriceCoinsPerLevelUp = 2000000000;
+    session.PurchaseSettings.MultiplierCoinsPerLevelUp = 1.0f;
+    EXPECT_EQ(manager.GetLevelsUpPrice(1, 3), INT32_MAX);
+    EXPECT_EQ(manager.GetLevelsUpPrice(1, 3), PriceRules::GetLevelsUpPrice(1, 3, 1.0f, 2000000000));
 }
 
 TEST_F(SessionTest, MappingToABenchRecordSharesStatsAndSettings) {

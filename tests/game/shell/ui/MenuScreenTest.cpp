@@ -116,7 +116,7 @@ TEST_F(MenuScreenTest, APanelInsideItsScreenClosesItselfOnly) {
     scene.panels->CustomizePanel->InitPanel(scene.hub, scene.panelsManager);
     Frame();
     ASSERT_TRUE(ShownPanels().contains("UICustomizePanel"));
-    Tap("UICustomizePanel/modalArea/Content/btnBack");
+    Tap("UICustomizePanel/Content/btnBack");
     EXPECT_EQ(Current(), S::Catalog);
     EXPECT_FALSE(ShownPanels().contains("UICustomizePanel"));
     EXPECT_TRUE(ShownPanels().contains("UICatalogPanel"));
