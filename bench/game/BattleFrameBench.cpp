@@ -135,7 +135,9 @@ private:
     bool ready = false;
 };
 
-void TimeFrames(benchmark::State& state, const std::string& shot, bool redrawAll = false) {
+enum class Redraw { Changes, Everything, EverythingFromNothing };
+
+void TimeFrames(benchmark::State& state, const std::string& shot, Redraw redraw = Redraw::Changes) {
     Game& game = Game::Get();
     if (!game.ok()) {
         state.SkipWithError("the game did not reach a battle (see above)");
@@ -143,16 +145,19 @@ void TimeFrames(benchmark::State& state, const std::string& shot, bool redrawAll
     }
     engine::FrontEnd& frontEnd = game.frontEnd();
     engine::Renderer& renderer = *frontEnd.renderer();
-    double redrawn = 0, damagedPixels = 0, worst = 0;
+    double redrawn = 0, restored = 0, damagedPixels = 0, worst = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        if (redrawAll)
+        if (redraw == Redraw::Everything)
             renderer.Invalidate();
+        else if (redraw == Redraw::EverythingFromNothing)
+            renderer.InvalidatePictures();
         frontEnd.Frame();
         worst = std::max(
             worst,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         redrawn += renderer.RedrawnLastFrame();
+        restored += renderer.RestoredLastFrame();
         for (const SDL_Rect& r : renderer.DamageLastFrame())
             damagedPixels += double(r.w) * r.h;
     }
@@ -162,6 +167,8 @@ void TimeFrames(benchmark::State& state, const std::string& shot, bool redrawAll
     state.counters["worst_frame_ms"] = worst;
     // What the renderer drew again per frame: commands carried out, and the share of the canvas.
     state.counters["redrawn"] = redrawn / frames;
+    // Commands copied back from the picture of the settled screen instead of drawn.
+    state.counters["restored"] = restored / frames;
     state.counters["redrawn_canvas_pct"] =
         100 * damagedPixels / frames / (engine::CANVAS_WIDTH * engine::CANVAS_HEIGHT);
     state.counters["peak_rss_MiB"] = PeakRssMiB();
@@ -195,10 +202,17 @@ void BM_BattleAutoplay(benchmark::State& state) {
 // The same with every pixel drawn again each frame, as when a screen opens or everything moves.
 void BM_BattleAutoplayFullRedraw(benchmark::State& state) {
     if (StartAutoplay(state))
-        TimeFrames(state, "battle_autoplay_full.png", true);
+        TimeFrames(state, "battle_autoplay_full.png", Redraw::Everything);
 }
 
-// Seconds of game time at 60 frames a second (5, 10 and 5), the same frames on every run.
+// The same without the software renderer's picture of what stood still: each frame as the first
+// of a new screen.
+void BM_BattleAutoplayFullRedrawFromNothing(benchmark::State& state) {
+    if (StartAutoplay(state))
+        TimeFrames(state, "battle_autoplay_full_from_nothing.png", Redraw::EverythingFromNothing);
+}
+
+// Seconds of game time at 60 frames a second (5, 10, 5 and 5), the same frames on every run.
 void Register() {
     benchmark::RegisterBenchmark("BM_BattlePlayerTurnIdle", BM_BattlePlayerTurnIdle)
         ->Unit(benchmark::kMillisecond)
@@ -207,6 +221,10 @@ void Register() {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(bench::Iterations(600));
     benchmark::RegisterBenchmark("BM_BattleAutoplayFullRedraw", BM_BattleAutoplayFullRedraw)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(bench::Iterations(300));
+    benchmark::RegisterBenchmark("BM_BattleAutoplayFullRedrawFromNothing",
+                                 BM_BattleAutoplayFullRedrawFromNothing)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(bench::Iterations(300));
 }

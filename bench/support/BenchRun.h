@@ -27,8 +27,8 @@ int RunAll();
 } // namespace bench
 
 // A main() for a program whose cases are all registered by BENCHMARK().
-#define HALVANE_BENCHMARK_MAIN()                                                                   \
-    int main(int argc, char** argv) {                                                               \
-        bench::Initialize(argc, argv);                                                              \
-        return bench::RunAll();                                                                     \
+#define HALVANE_BENCHMARK_MAIN()                                                                             \
+    int main(int argc, char** argv) {                                                                        \
+        bench::Initialize(argc, argv);                                                                       \
+        return bench::RunAll();                                                                              \
     }

@@ -76,6 +76,22 @@ bool Diff(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, 
     return true;
 }
 
+// Diff over whole lists; the common beginning and end need no search: most frames differ in a few
+// commands.
+template <typename Deleted, typename Inserted>
+bool DiffCommands(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after, int maxEdits,
+                  Deleted deleted, Inserted inserted) {
+    int aEnd = int(before.size()), bEnd = int(after.size());
+    int from = 0;
+    while (from < aEnd && from < bEnd && before[from].SameDrawing(after[from]))
+        ++from;
+    while (aEnd > from && bEnd > from && before[aEnd - 1].SameDrawing(after[bEnd - 1])) {
+        --aEnd;
+        --bEnd;
+    }
+    return Diff(before, after, from, aEnd, bEnd, maxEdits, deleted, inserted);
+}
+
 } // namespace
 
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect, const SDL_Rect& target) {
@@ -106,23 +122,22 @@ void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect, const SDL_Rect& tar
 std::vector<SDL_Rect> FrameDamage(const std::vector<DrawCommand>& before,
                                   const std::vector<DrawCommand>& after, const SDL_Rect& target,
                                   int maxEdits) {
-    // The common beginning and end need no search: most frames differ in a few commands.
-    int aEnd = int(before.size()), bEnd = int(after.size());
-    int from = 0;
-    while (from < aEnd && from < bEnd && before[from].SameDrawing(after[from]))
-        ++from;
-    while (aEnd > from && bEnd > from && before[aEnd - 1].SameDrawing(after[bEnd - 1])) {
-        --aEnd;
-        --bEnd;
-    }
     std::vector<SDL_Rect> damage;
-    bool small = Diff(
-        before, after, from, aEnd, bEnd, maxEdits,
-        [&](int i) { AddDamage(damage, before[i].bounds, target); },
+    bool small = DiffCommands(
+        before, after, maxEdits, [&](int i) { AddDamage(damage, before[i].bounds, target); },
         [&](int j) { AddDamage(damage, after[j].bounds, target); });
     if (!small)
         damage.assign(1, target);
     return damage;
+}
+
+std::vector<bool> ChangedCommands(const std::vector<DrawCommand>& before,
+                                  const std::vector<DrawCommand>& after, int maxEdits) {
+    std::vector<bool> changed(after.size(), false);
+    if (!DiffCommands(
+            before, after, maxEdits, [](int) {}, [&](int j) { changed[std::size_t(j)] = true; }))
+        changed.assign(after.size(), true);
+    return changed;
 }
 
 } // namespace engine

@@ -18,6 +18,11 @@ std::vector<SDL_Rect> FrameDamage(const std::vector<DrawCommand>& before,
                                   const std::vector<DrawCommand>& after, const SDL_Rect& target,
                                   int maxEdits = 256);
 
+// For each command of `after`, whether it is outside that common run (new or changed); every one
+// when more than `maxEdits` commands differ.
+std::vector<bool> ChangedCommands(const std::vector<DrawCommand>& before,
+                                  const std::vector<DrawCommand>& after, int maxEdits = 256);
+
 // Adds `rect` (clipped to `target`) to a list of rectangles, joining it with those it overlaps or
 // nearly touches, so redrawing them paints each pixel about once.
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect, const SDL_Rect& target);

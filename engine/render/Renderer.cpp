@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/FrameDamage.h"
 
 #include <SDL_image.h>
@@ -12,12 +13,22 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
+static_assert(Backdrop::KEEP_FRAMES < TEXT_KEEP_FRAMES, "the backdrop must not outlive a texture it shows");
+// From this many pixels an opaque rounded rectangle costs less as plain fills and four corners than
+// as one blended copy.
+constexpr int ROUNDED_FILL_PIXELS = 256 * 256;
 
 constexpr SDL_Rect TARGET{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
 
 SDL_FRect ToTarget(const Rect& r) {
     Vec2 topLeft = CanvasToTargetPixels({r.Left(), r.Top()});
     return {topLeft.x, topLeft.y, r.width, r.height};
+}
+
+// The whole pixels a rectangle covers on the software renderer, which cuts fractions down.
+SDL_FRect WholePixels(const SDL_FRect& r) {
+    float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
 }
 
 SDL_Vertex Vertex(Vec2 canvas, Color c, float u = 0, float v = 0) {
@@ -54,6 +65,9 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Texture* canvasTarget)
     : sdl(sdl), canvasTarget(canvasTarget), textures(sdl) {
     SDL_RendererInfo info;
     software = sdl && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Only there is copying the picture back cheaper than drawing its commands again.
+    if (software && !canvasTarget)
+        backdrop = std::make_unique<Backdrop>(sdl);
 }
 
 Renderer::~Renderer() = default;
@@ -74,23 +88,37 @@ void Renderer::EndFrame() {
         redrawAll = true;
     damageLastFrame = redrawAll ? std::vector<SDL_Rect>{TARGET} : FrameDamage(drawn, commands, TARGET);
     redrawnLastFrame = 0;
+    restoredLastFrame = 0;
+    const bool everything = damageLastFrame.size() == 1 && SDL_RectEquals(&damageLastFrame[0], &TARGET);
+    bool fromBackdrop =
+        backdrop && backdrop->Fits(commands, clearColor, textures.Generation(), frame, TARGET);
+    // Drawing everything without a picture to start from (or with one of little of it), the
+    // settled part's picture is taken on the way.
+    std::size_t settled = 0;
+    if (backdrop && everything && (!fromBackdrop || backdrop->Size() * 2 < commands.size())) {
+        settled = Backdrop::SettledCount(drawn, commands, TARGET);
+        if (fromBackdrop && settled < 2 * backdrop->Size())
+            settled = 0;
+        if (settled > 0)
+            fromBackdrop = false;
+    }
     for (const SDL_Rect& area : damageLastFrame) {
-        // The frame's clear colour, then everything that reaches the area, in order; what lies
-        // under the last opaque fill over the whole area cannot show.
-        std::size_t first = commands.size();
-        while (first > 0 && !commands[first - 1].Covers(area))
-            --first;
-        if (first == 0) {
-            SDL_RenderSetClipRect(sdl, &area);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-            SDL_RenderFillRect(sdl, &area);
+        const std::size_t cover = CoveringCommand(area);
+        if (fromBackdrop && (cover == NO_COVER || cover < backdrop->Size())) {
+            backdrop->Restore(area);
+            restoredLastFrame += int(backdrop->Size());
+            DrawCommands(area, backdrop->Size());
+            for (const SDL_Rect& stale : backdrop->Stale()) {
+                SDL_Rect both;
+                if (SDL_IntersectRect(&stale, &area, &both))
+                    DrawArea(both, CoveringCommand(both), 0, commands.size());
+            }
+        } else if (settled > 0 && (cover == NO_COVER || cover < settled)) {
+            DrawArea(area, cover, 0, settled);
+            backdrop->Take(commands, settled, clearColor, textures.Generation(), frame);
+            DrawCommands(area, settled);
         } else {
-            --first;
-        }
-        for (std::size_t i = first; i < commands.size(); ++i) {
-            if (SDL_HasIntersection(&commands[i].bounds, &area) && commands[i].Execute(sdl, area))
-                ++redrawnLastFrame;
+            DrawArea(area, cover, 0, commands.size());
         }
     }
     SDL_RenderSetClipRect(sdl, nullptr);
@@ -112,6 +140,43 @@ void Renderer::EndFrame() {
         std::erase_if(masks, [&](const auto& entry) { return entry.second.lastUsed < before; });
         textures.DropResizedBefore(before);
     }
+}
+
+// The last command that paints all of `area` over whatever lies under it: nothing before it shows.
+std::size_t Renderer::CoveringCommand(const SDL_Rect& area) const {
+    for (std::size_t i = commands.size(); i > 0; --i) {
+        if (commands[i - 1].Covers(area))
+            return i - 1;
+    }
+    return NO_COVER;
+}
+
+// The frame's clear colour (unless a command covers the area), then the commands up to `end`
+// that reach it, in order.
+void Renderer::DrawArea(const SDL_Rect& area, std::size_t cover, std::size_t begin, std::size_t end) {
+    if (cover == NO_COVER) {
+        SDL_RenderSetClipRect(sdl, &area);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderFillRect(sdl, &area);
+    } else {
+        begin = std::max(begin, cover);
+    }
+    DrawCommands(area, begin, end);
+}
+
+void Renderer::DrawCommands(const SDL_Rect& area, std::size_t begin, std::size_t end) {
+    end = std::min(end, commands.size());
+    for (std::size_t i = begin; i < end; ++i) {
+        if (SDL_HasIntersection(&commands[i].bounds, &area) && commands[i].Execute(sdl, area))
+            ++redrawnLastFrame;
+    }
+}
+
+void Renderer::InvalidatePictures() {
+    redrawAll = true;
+    if (backdrop)
+        backdrop->Drop();
 }
 
 std::vector<SDL_Rect> Renderer::TakeDamage() {
@@ -174,13 +239,56 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     if (rect.Empty() || color.a == 0)
         return;
+    if (software) {
+        FillRoundedRectInSoftware(rect, radius, color);
+        return;
+    }
     int w = std::max(1, int(std::lround(rect.width))), h = std::max(1, int(std::lround(rect.height)));
     int r = std::min({int(std::lround(radius)), w / 2, h / 2});
-    // Tinting while copying is the software renderer's slowest path, so there the colour is
-    // part of the cached mask.
-    Color baked = software ? color : Color::White();
-    if (SDL_Texture* mask = RoundedMask(w, h, r, baked))
-        DrawTexture(mask, rect, software ? Color::White() : color);
+    if (SDL_Texture* mask = RoundedMask(w, h, r, Color::White()))
+        DrawTexture(mask, rect, color);
+}
+
+// The software renderer blends every pixel of a copy, slowly, and tints and stretches more slowly
+// still: the mask carries the colour and has the whole-pixel size it is drawn at, and a large
+// opaque one is three plain fills with only its four corners copied (from a mask of the corners
+// alone).
+void Renderer::FillRoundedRectInSoftware(const Rect& rect, float radius, Color color) {
+    const SDL_FRect dst = WholePixels(ToTarget(rect));
+    if (dst.w < 1 || dst.h < 1)
+        return;
+    const int w = int(dst.w), h = int(dst.h);
+    const int r = std::min({int(std::lround(radius)), w / 2, h / 2});
+    if (color.a < 255 || r == 0 || w * h < ROUNDED_FILL_PIXELS) {
+        if (SDL_Texture* mask = RoundedMask(w, h, r, color)) {
+            ++drawCalls;
+            RecordCopy(mask, {0, 0, w, h}, dst, Color::White());
+        }
+        return;
+    }
+    SDL_Texture* corners = RoundedMask(2 * r, 2 * r, r, color);
+    if (!corners)
+        return;
+    ++drawCalls;
+    const float x = dst.x, y = dst.y, side = float(r);
+    auto fill = [&](SDL_FRect part) {
+        if (part.w <= 0 || part.h <= 0)
+            return;
+        DrawCommand command;
+        command.color = color;
+        command.blend = SDL_BLENDMODE_NONE;
+        command.dst = part;
+        command.bounds = DrawCommand::Bounds(part);
+        Record(command);
+    };
+    fill({x + side, y, dst.w - 2 * side, dst.h});
+    fill({x, y + side, side, dst.h - 2 * side});
+    fill({x + dst.w - side, y + side, side, dst.h - 2 * side});
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner % 2 == 1, bottom = corner >= 2;
+        RecordCopy(corners, {right ? r : 0, bottom ? r : 0, r, r},
+                   {right ? x + dst.w - side : x, bottom ? y + dst.h - side : y, side, side}, Color::White());
+    }
 }
 
 // A rounded rectangle with smooth corners (white, to be tinted, unless a colour is given): one copy
@@ -251,8 +359,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, f
     if (software) {
         // Whole pixels, and a picture already at the drawn size: the software renderer's own
         // stretching is slow and unfiltered.
-        float left = std::round(dst.x), top = std::round(dst.y);
-        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        dst = WholePixels(dst);
         if (dst.w < 1 || dst.h < 1)
             return;
         int w = int(dst.w), h = int(dst.h);
@@ -263,13 +370,18 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, f
             }
         }
     }
+    RecordCopy(texture, src, dst, tint, -rotationDegrees, flip);
+}
+
+void Renderer::RecordCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
+                          double angle, int flip) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::Copy;
     command.color = tint;
     command.texture = texture;
     command.src = src;
     command.dst = dst;
-    command.angle = -rotationDegrees;
+    command.angle = angle;
     command.flip = flip;
     command.bounds = DrawCommand::Bounds(dst, command.angle);
     Record(command);

@@ -8,11 +8,14 @@
 #include "engine/render/TextureCache.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace engine {
+
+class Backdrop;
 
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -24,7 +27,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // differs from the frame before (engine/render/FrameDamage.h): the target keeps its pixels
 // between frames, so a screen that stands still costs no drawing at all and a moving piece only
 // the pixels around it. Pictures must therefore keep their pixels while they are drawn (every
-// texture of the caches does); after anything else changed the target or a texture, Invalidate().
+// texture of the caches does); after anything else changed the target, Invalidate(), and after a
+// drawn texture changed its own pixels, InvalidatePictures().
 class Renderer {
 public:
     // `canvasTarget` is the render-target texture, or null when the renderer draws straight onto
@@ -37,9 +41,12 @@ public:
     void BeginFrame(Color clear);
     // Draws what changed since the previous frame.
     void EndFrame();
-    // The next frame draws everything: the target lost its pixels (a reset device) or a drawn
-    // texture changed its own.
+    // The next frame draws everything: the target lost its pixels (a reset device). It may still
+    // start from the picture of what stood still (engine/render/Backdrop.h).
     void Invalidate() { redrawAll = true; }
+    // The next frame draws everything, none of it from a kept picture: a drawn texture changed its
+    // own pixels.
+    void InvalidatePictures();
 
     void FillRect(const Rect& rect, Color color, float rotationDegrees = 0);
     void FillRoundedRect(const Rect& rect, float radius, Color color);
@@ -73,6 +80,10 @@ public:
     // touches), and the rectangles of the target it drew again (target pixels, y down).
     int RedrawnLastFrame() const { return redrawnLastFrame; }
     const std::vector<SDL_Rect>& DamageLastFrame() const { return damageLastFrame; }
+    // The commands the last EndFrame copied from the picture of a settled screen instead of
+    // drawing them (engine/render/Backdrop.h; the software renderer only), counted as
+    // RedrawnLastFrame counts.
+    int RestoredLastFrame() const { return restoredLastFrame; }
     // Every rectangle drawn again since the previous call (for a front end that copies the
     // canvas on: a screenshot's frame in between counts too).
     std::vector<SDL_Rect> TakeDamage();
@@ -88,8 +99,16 @@ private:
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
     };
+    static constexpr std::size_t NO_COVER = ~std::size_t(0);
+    std::size_t CoveringCommand(const SDL_Rect& area) const;
+    void DrawArea(const SDL_Rect& area, std::size_t cover, std::size_t begin, std::size_t end);
+    void DrawCommands(const SDL_Rect& area, std::size_t begin, std::size_t end = ~std::size_t(0));
     CachedText* FindText(const std::string& richText, const TextStyle& style);
     SDL_Texture* RoundedMask(int w, int h, int r, Color color);
+    void FillRoundedRectInSoftware(const Rect& rect, float radius, Color color);
+    // `angle` in degrees clockwise, as SDL turns.
+    void RecordCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
+                    double angle = 0, int flip = SDL_FLIP_NONE);
     void ApplyClip();
     void Record(DrawCommand command);
 
@@ -113,6 +132,8 @@ private:
     std::vector<SDL_Rect> damageLastFrame;
     std::vector<SDL_Rect> damageNotTaken;
     int redrawnLastFrame = 0;
+    int restoredLastFrame = 0;
+    std::unique_ptr<Backdrop> backdrop; // software renderer only
     std::uint64_t frame = 0;
     int drawCalls = 0;
     int drawCallsLastFrame = 0;

@@ -83,6 +83,15 @@ TEST(FrameDamageLimitTest, TooManyChangesRedrawTheWholeTarget) {
     EXPECT_EQ(engine::FrameDamage(before, after, TARGET, 100).size(), 20u);
 }
 
+// The commands of the second frame outside the common run: new, moved or recoloured ones.
+TEST(ChangedCommandsTest, MarksTheSecondFramesCommandsOutsideTheCommonRun) {
+    const std::vector<DrawCommand> after{Fill(0, 0), Fill(200, 200), Fill(505, 500), Fill(1000, 1000, 10, 1)};
+    EXPECT_EQ(engine::ChangedCommands(THREE, after), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(engine::ChangedCommands(THREE, THREE), (std::vector<bool>(3, false)));
+    EXPECT_EQ(engine::ChangedCommands(THREE, after, 2), (std::vector<bool>(4, true)))
+        << "beyond the edits looked for, every one counts as changed";
+}
+
 TEST(FrameDamageLimitTest, ManySmallRectanglesBecomeOneBox) {
     std::vector<SDL_Rect> damage;
     for (int i = 0; i < 40; ++i)

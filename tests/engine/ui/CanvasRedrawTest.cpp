@@ -1,16 +1,17 @@
-// The renderer draws a frame again only where it differs from the one before. Whatever changes
-// between two frames, the canvas must then show exactly what a canvas drawing the second frame
-// from nothing shows: a change the damage misses leaves stale pixels behind.
+// The renderer draws a frame again only where it differs from the one before, and the software
+// renderer starts a frame drawn anew from its picture of the screen that stood still. Whatever
+// changes between two frames, the canvas must then show exactly what a canvas drawing the second
+// frame from nothing shows: a change the damage or the picture misses leaves stale pixels behind.
 #include "UiScene.h"
 
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "tests/engine/render/SamePixels.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,10 +38,11 @@ const std::string& DiscPicture() {
     return path;
 }
 
-// The screen of a small game: a panel, rounded and translucent boxes, a picture, a label, a
-// turned badge and a masked list.
+// The screen of a small game: a panel, a row of tiles, rounded and translucent boxes, a large
+// rounded frame, a picture, a label, a turned badge and a masked list.
 struct Scene : uitest::UiScene {
     Object* panel = nullptr;
+    engine::Image* frame = nullptr;
     engine::Image* box = nullptr;
     engine::Image* glass = nullptr;
     engine::Image* picture = nullptr;
@@ -51,6 +53,10 @@ struct Scene : uitest::UiScene {
     Scene() {
         panel = Panel("Panel");
         panel->GetComponent<engine::Image>()->color = Color::Rgb(0x2C3163);
+        frame = Add("Frame", {0, -150}, {700, 500}, Color::Rgb(0x15183A));
+        frame->cornerRadius = 44;
+        for (int i = 0; i < 16; ++i)
+            Add("Tile", {-480.0f + 64 * i, 800}, {56, 56}, Color::Rgb(0x3A3F7A))->cornerRadius = 14;
         box = Add("Box", {-200, 400}, {300, 200}, Color::Rgb(0x4CBF4F));
         box->cornerRadius = 40;
         glass = Add("Glass", {-100, 350}, {300, 200}, Color::Rgb(0xFFFFFF, 0x50));
@@ -81,16 +87,12 @@ struct Scene : uitest::UiScene {
     void Draw(engine::SoftwareCanvas& canvas) { stage.Draw(*canvas.renderer2D()); }
 };
 
-bool SamePixels(engine::SoftwareCanvas& a, engine::SoftwareCanvas& b) {
-    engine::SurfacePtr pa = a.renderer2D()->ReadPixels(), pb = b.renderer2D()->ReadPixels();
-    if (!pa || !pb)
-        return false;
-    for (int y = 0; y < pa->h; ++y) {
-        if (std::memcmp(static_cast<const char*>(pa->pixels) + y * pa->pitch,
-                        static_cast<const char*>(pb->pixels) + y * pb->pitch, std::size_t(pa->w) * 4) != 0)
-            return false;
-    }
-    return true;
+using rendertest::SamePixels;
+
+// The next frame drawn everywhere, not only where it changed.
+void DrawAnew(Scene& scene, engine::SoftwareCanvas& canvas) {
+    canvas.renderer2D()->Invalidate();
+    scene.Draw(canvas);
 }
 
 struct Change {
@@ -114,6 +116,26 @@ TEST_P(CanvasRedrawTest, TheSecondFrameLooksAsIfDrawnFromNothing) {
     EXPECT_GT(kept.renderer2D()->RedrawnLastFrame(), 0) << "nothing was drawn again";
     scene.Draw(fresh);
     EXPECT_TRUE(SamePixels(kept, fresh));
+}
+
+// The still screen's picture is taken on a frame drawn anew; the changed frame after it is drawn
+// anew too (as when a screen opens), or only where it changed.
+TEST_P(CanvasRedrawTest, AfterAPictureOfTheStillScreenTheChangedFrameLooksAsIfDrawnFromNothing) {
+    for (bool anew : {true, false}) {
+        SCOPED_TRACE(anew ? "drawn anew" : "drawn where it changed");
+        Scene scene;
+        engine::SoftwareCanvas kept, fresh;
+        ASSERT_TRUE(kept.ok() && fresh.ok());
+        scene.Draw(kept);
+        DrawAnew(scene, kept);
+        GetParam().apply(scene);
+        if (anew)
+            DrawAnew(scene, kept);
+        else
+            scene.Draw(kept);
+        scene.Draw(fresh);
+        EXPECT_TRUE(SamePixels(kept, fresh));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                [](Scene& s) {
                    engine::SetPosition(s.listItem, {0, 130});
                }},
+        Change{"FrameMoves",
+               [](Scene& s) {
+                   engine::SetPosition(s.frame->object(), {10, -140});
+               }},
+        Change{"FrameTurnsTranslucent", [](Scene& s) { s.frame->color = Color::Rgb(0x15183A, 0xC0); }},
         Change{"PanelColour",
                [](Scene& s) { s.panel->GetComponent<engine::Image>()->color = Color::Black(); }},
         Change{"NewObjectOnTop",
@@ -181,6 +208,40 @@ TEST(CanvasRedrawTest, InvalidateDrawsEverythingAgain) {
     canvas.renderer2D()->Invalidate();
     scene.Draw(canvas);
     EXPECT_GE(canvas.renderer2D()->RedrawnLastFrame(), canvas.renderer2D()->DrawCallsLastFrame());
+}
+
+// Drawn anew, a screen that stood still comes from its picture, not from its commands again.
+TEST(CanvasRedrawTest, AStillScreenDrawnAnewComesFromItsPicture) {
+    Scene scene;
+    engine::SoftwareCanvas kept, fresh;
+    ASSERT_TRUE(kept.ok() && fresh.ok());
+    engine::Renderer& renderer = *kept.renderer2D();
+    scene.Draw(kept);
+    DrawAnew(scene, kept);
+    DrawAnew(scene, kept);
+    EXPECT_GT(renderer.RestoredLastFrame(), 0);
+    EXPECT_LT(renderer.RedrawnLastFrame(), renderer.DrawCallsLastFrame());
+    scene.Draw(fresh);
+    EXPECT_TRUE(SamePixels(kept, fresh));
+}
+
+// The picture shows the textures as they were: once they are gone or changed, it is not used.
+TEST(CanvasRedrawTest, ThePictureGoesWithTheTexturesItShows) {
+    const std::pair<const char*, std::function<void(engine::Renderer&)>> changes[] = {
+        {"textures cleared", [](engine::Renderer& r) { r.Textures().Clear(); }},
+        {"a texture's pixels changed", [](engine::Renderer& r) { r.InvalidatePictures(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Scene scene;
+        engine::SoftwareCanvas canvas;
+        ASSERT_TRUE(canvas.ok());
+        scene.Draw(canvas);
+        DrawAnew(scene, canvas);
+        change(*canvas.renderer2D());
+        scene.Draw(canvas);
+        EXPECT_EQ(canvas.renderer2D()->RestoredLastFrame(), 0) << what;
+        EXPECT_GE(canvas.renderer2D()->RedrawnLastFrame(), canvas.renderer2D()->DrawCallsLastFrame()) << what;
+    }
 }
 
 } // namespace
