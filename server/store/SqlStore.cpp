@@ -1,9 +1,12 @@
 #include "server/store/SqlStore.h"
 
+#include "server/store/LoginIds.h"
 #include "server/store/Migrations.h"
 #include "server/store/PlayerIds.h"
 #include "server/store/SqlPlayerTransaction.h"
 #include "server/store/SqlWriteTransaction.h"
+
+#include <nlohmann/json.hpp>
 
 namespace server {
 
@@ -36,7 +39,7 @@ std::optional<LoginRecord> SqlStore::FindLogin(LoginKind kind, const std::string
     auto result =
         lease->Execute("SELECT a.player_id, a.display_name, a.banned, l.secret_hash FROM logins l "
                        "JOIN accounts a ON a.player_id = l.player_id WHERE l.kind = ? AND l.external_id = ?",
-                       {LoginKindName(kind), externalId});
+                       {LoginKindName(kind), StoredExternalId(kind, externalId)});
     if (result.Empty())
         return std::nullopt;
     return LoginRecord{{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0}, result.Text(0, 3)};
@@ -52,7 +55,8 @@ std::optional<Account> SqlStore::CreateAccount(const NewAccount& account, std::i
     auto linked = transaction.Execute(
         "INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) VALUES (?, ?, ?, ?, ?) "
         "ON CONFLICT (kind, external_id) DO NOTHING",
-        {LoginKindName(account.kind), account.externalId, created.playerId, account.secretHash, now});
+        {LoginKindName(account.kind), StoredExternalId(account.kind, account.externalId), created.playerId,
+         account.secretHash, now});
     if (linked.affected == 0)
         return std::nullopt;
     transaction.Commit();
@@ -100,6 +104,24 @@ std::int64_t SqlStore::DeleteAnswersBefore(std::int64_t before) {
     return WriteOne("DELETE FROM idempotency WHERE created_at < ?", {before});
 }
 
+// An older game client names the device of an event by the id its guest login uses; such an id
+// is kept as the install id instead, like every row the migration to hashed device ids converted.
+std::string SqlStore::WithoutDeviceLogins(SqlWriteTransaction& transaction,
+                                          const std::string& attributesJson) {
+    if (attributesJson.find("DeviceId") == std::string::npos)
+        return attributesJson;
+    auto attributes = nlohmann::json::parse(attributesJson, nullptr, false);
+    if (!attributes.is_object() || !attributes.contains("DeviceId") || !attributes["DeviceId"].is_string())
+        return attributesJson;
+    const auto device = attributes["DeviceId"].get<std::string>();
+    const auto login = transaction.Execute("SELECT 1 FROM logins WHERE kind = 'device' AND external_id = ?",
+                                           {StoredExternalId(LoginKind::Device, device)});
+    if (login.Empty())
+        return attributesJson;
+    attributes["DeviceId"] = InstallIdOfDevice(device);
+    return attributes.dump();
+}
+
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                             std::int64_t receivedAt) {
     if (events.empty())
@@ -108,7 +130,8 @@ void SqlStore::InsertEvents(const std::string& playerId, const std::vector<Usage
     for (const auto& event : events) {
         transaction.Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
                             "VALUES (?, ?, ?, ?, ?)",
-                            {playerId, event.name, event.attributesJson, event.at, receivedAt});
+                            {playerId, event.name, WithoutDeviceLogins(transaction, event.attributesJson),
+                             event.at, receivedAt});
     }
     transaction.Commit();
 }

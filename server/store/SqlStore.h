@@ -40,6 +40,8 @@ public:
     std::int64_t SchemaVersion() override;
 
 private:
+    static std::string WithoutDeviceLogins(SqlWriteTransaction& transaction,
+                                           const std::string& attributesJson);
     std::unique_ptr<PlayerTransaction> BeginPlayer(const std::string& playerId, std::int64_t now,
                                                    SqlWriteTransaction::Mode mode);
     // Runs one statement as its own write transaction and answers the rows it changed.
