@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: run test server sim bench format setup clean install package
+.PHONY: run test server cluster sim bench format setup clean install package
 
 setup:
 	@scripts/setup
@@ -22,6 +22,13 @@ server: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target halvane-server
 	build/release/apps/halvane-server/halvane-server $(ARGS)
+
+# PostgreSQL, PgBouncer, INSTANCES halvane-server and HAProxy on loopback; Ctrl-C stops them.
+INSTANCES ?= 2
+cluster: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target halvane-server
+	scripts/cluster --instances $(INSTANCES) $(ARGS)
 
 sim: setup
 	@cmake --preset release >/dev/null

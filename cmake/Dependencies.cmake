@@ -18,6 +18,13 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(INIH REQUIRED IMPORTED_TARGET INIReader)
 # cpp-httplib is a compiled library here (with OpenSSL); its header must see the same macros.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The server's allocator: glibc's malloc serialises the request threads on its arenas (a third of
+# a function call's time under load). Not with the sanitizers, which bring their own.
+pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
+add_library(halvane_server_allocator INTERFACE)
+if(NOT HALVANE_SANITIZE)
+  target_link_libraries(halvane_server_allocator INTERFACE PkgConfig::JEMALLOC)
+endif()
 
 if(HALVANE_TESTS)
   find_package(GTest REQUIRED)

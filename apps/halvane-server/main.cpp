@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     std::string logLevel = "info";
     int threads = 64;
     std::size_t connections = 16;
+    std::vector<std::string> trustedProxies;
     app.add_option("--db", db, "sqlite:PATH or postgresql://...")->capture_default_str();
     app.add_option("--listen", listen, "HOST:PORT to serve (port 0 picks a free one)")->capture_default_str();
     app.add_option("--content", content, "folder of the server content (*.json)")->capture_default_str();
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     app.add_option("--db-connections", connections, "database connections of this process")
         ->check(CLI::Range(1, 1024))
         ->capture_default_str();
+    app.add_option("--trusted-proxy", trustedProxies,
+                   "address of a proxy whose X-Forwarded-For names the client (repeatable); "
+                   "from other peers the header is ignored");
     CLI11_PARSE(app, argc, argv);
 
     SetUpLogging(logFormat, logLevel);
@@ -134,6 +138,7 @@ int main(int argc, char** argv) {
     options.appleKeysFile = appleKeys;
     options.apple.audience = appleAudience;
     options.http.threads = threads;
+    options.http.trustedProxies = trustedProxies;
     options.http.tlsCertificateFile = tlsCert;
     options.http.tlsPrivateKeyFile = tlsKey;
     options.store.maxConnections = connections;

@@ -4,10 +4,16 @@
 // names a database, e.g. under scripts/with-postgres) on PostgreSQL. Each connection is its own
 // player, so write calls contend for the database, not for one player's lock.
 //
-//   bench_server_load [--seconds 2] [--content content/server]
+// Then the game's call mix through HAProxy on a local cluster (scripts/cluster) of 1, 2 and 4
+// instances on durable PostgreSQL.
+//
+//   bench_server_load [--seconds 2] [--content content/server] [--only CALL] [--cluster 1,2,4|none]
+//                     [--cluster-players 32]
+// A smoke run: --seconds 0.2 --cluster 1.
 //
 // The exit status is 1 when a case had a failed request or none answered.
 
+#include "bench/server/ClusterLoad.h"
 #include "server/app/Server.h"
 
 #include <httplib.h>
@@ -136,14 +142,14 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
 
 // False when a case had a failed request or none answered.
 bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
-                double seconds) {
+                double seconds, const std::string& only) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
     options.contentDir = content;
     options.auth.loginsPerAddress = {0, 60};
     // Closed connections of the previous round may still hold a thread for a moment.
     options.http.threads = 160;
-    options.store.maxConnections = 32;
+    options.store.maxConnections = 64;
     server::Server backend(options);
     backend.Start();
     const auto tokens = MakePlayers(backend, 64);
@@ -156,6 +162,8 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
     };
     bool ok = true;
     for (const auto& target : targets) {
+        if (!only.empty() && only != target.name)
+            continue;
         for (int connections : {1, 16, 64}) {
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
             ok = ok && figures.failures == 0 && figures.perSecond > 0;
@@ -173,12 +181,21 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
 int main(int argc, char** argv) {
     double seconds = 2;
     std::string content = std::string(HALVANE_SOURCE_DIR) + "/content/server";
+    std::string only;
+    std::string clusterList = "1,2,4";
+    int clusterPlayers = 32;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seconds")
             seconds = std::atof(argv[i + 1]);
         if (flag == "--content")
             content = argv[i + 1];
+        if (flag == "--only")
+            only = argv[i + 1];
+        if (flag == "--cluster")
+            clusterList = argv[i + 1];
+        if (flag == "--cluster-players")
+            clusterPlayers = std::atoi(argv[i + 1]);
     }
     spdlog::set_level(spdlog::level::warn);
     std::printf("| backend    | call                   | connections |  request/s |  p50 ms  |  p99 ms  | "
@@ -188,15 +205,24 @@ int main(int argc, char** argv) {
 
     const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
     std::filesystem::create_directories(folder);
-    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds);
+    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds, only);
     std::filesystem::remove_all(folder);
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {
-        ok = RunBackend("PostgreSQL", pg, content, seconds) && ok;
+        ok = RunBackend("PostgreSQL", pg, content, seconds, only) && ok;
     } else {
         std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
     }
+
+    std::vector<int> instanceCounts;
+    for (std::size_t at = 0; clusterList != "none" && at < clusterList.size();) {
+        const auto comma = clusterList.find(',', at);
+        instanceCounts.push_back(std::atoi(clusterList.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? clusterList.size() : comma + 1;
+    }
+    if (!instanceCounts.empty())
+        RunClusterTable(instanceCounts, clusterPlayers, seconds, content);
     if (!ok)
         std::fprintf(stderr, "some calls failed or none answered (see above)\n");
     return ok ? 0 : 1;

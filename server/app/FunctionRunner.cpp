@@ -74,10 +74,13 @@ Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
             answer.emplace(RunLocked(*transaction, function, call, outcome));
         } catch (const WriteNeeded&) {
             transaction.reset();
-            transaction = store.BeginPlayerTransaction(call.playerId, clock());
-            if (!transaction)
-                throw std::runtime_error("the account vanished during a call");
-            answer.emplace(RunLocked(*transaction, function, call, outcome));
+            // Answered only once durable: on SQLite the write may commit with others (and run
+            // on their thread), so nothing here may depend on this thread.
+            store.WritePlayer(call.playerId, clock(), [&](PlayerTransaction* locked) {
+                if (!locked)
+                    throw std::runtime_error("the account vanished during a call");
+                answer.emplace(RunLocked(*locked, function, call, outcome));
+            });
         }
         observe();
         return *answer;

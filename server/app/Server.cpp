@@ -67,8 +67,10 @@ void Server::Start() {
                                                         options.extraFunctions, options.auth.clock);
     fresh->http = std::make_unique<HttpServer>(options.http, fresh->metrics);
     RouteParts routes{*fresh->store, *fresh->auth, *fresh->functions, fresh->metrics};
-    AddAuthRoutes(*fresh->http, routes);
+    // The routes are tried in this order with a regular expression each: the function calls,
+    // most of the traffic, go before the logins.
     AddPlayerRoutes(*fresh->http, routes);
+    AddAuthRoutes(*fresh->http, routes);
     fresh->http->Start();
     parts = std::move(fresh);
     running = true;

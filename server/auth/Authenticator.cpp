@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace server {
@@ -34,7 +35,8 @@ ApiError TooMany(int retryAfter) {
 
 Authenticator::Authenticator(Store& store, AuthOptions options, std::unique_ptr<AppleTokenVerifier> apple)
     : store(store), options(std::move(options)), apple(std::move(apple)), hasher(this->options.hashStrength),
-      perAddress(this->options.loginsPerAddress), perAccount(this->options.failuresPerAccount) {
+      perAddress(store, "login-address", this->options.loginsPerAddress),
+      perAccount(store, "email-failures", this->options.failuresPerAccount), sweepHolder(NewSessionToken()) {
     if (!this->options.clock)
         this->options.clock = SystemNow;
 }
@@ -53,16 +55,26 @@ Result<LoginAnswer> Authenticator::OpenSession(const Account& account, bool newl
     const auto now = Now();
     if (now - lastSweep.load() >= SWEEP_EVERY_SECONDS) {
         lastSweep = now;
-        const auto removed = store.DeleteExpiredSessions(now);
-        const auto answers = store.DeleteAnswersBefore(now - options.answerLifetimeSeconds);
-        if (removed > 0 || answers > 0) {
-            spdlog::info("removed {} expired sessions and {} old idempotent answers", removed, answers);
-        }
+        Sweep(now);
     }
     auto token = NewSessionToken();
     store.InsertSession(TokenHash(token), account.playerId, now, now + options.sessionLifetimeSeconds);
     spdlog::info("player {} logged in{}", account.playerId, newlyCreated ? " (new account)" : "");
     return LoginAnswer{account.playerId, std::move(token), newlyCreated};
+}
+
+void Authenticator::Sweep(std::int64_t now) {
+    // Every server looks now and then; the lease lets one of them do it per period.
+    if (!store.TakeLease("sweep", sweepHolder, now, SWEEP_EVERY_SECONDS))
+        return;
+    const auto removed = store.DeleteExpiredSessions(now);
+    const auto answers = store.DeleteAnswersBefore(now - options.answerLifetimeSeconds);
+    const auto longest = std::max(perAddress.WindowSeconds(), perAccount.WindowSeconds());
+    const auto attempts = store.DeleteAttemptsBefore(now - longest);
+    if (removed > 0 || answers > 0 || attempts > 0) {
+        spdlog::info("removed {} expired sessions, {} old idempotent answers and {} old login counts", removed,
+                     answers, attempts);
+    }
 }
 
 Result<LoginAnswer> Authenticator::LoginOrCreate(LoginKind kind, const std::string& externalId,

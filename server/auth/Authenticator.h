@@ -30,6 +30,7 @@ struct AuthOptions {
     std::int64_t sessionCacheSeconds = 30;
     // Idempotent answers are kept this long for replays, then swept with the expired sessions.
     std::int64_t answerLifetimeSeconds = 7 * 24 * 3600;
+    // Counted in the database: every server on it counts together.
     RateLimit loginsPerAddress{60, 60};    // every login attempt from one client address
     RateLimit failuresPerAccount{10, 900}; // wrong passwords for one e-mail address
     // Unix seconds now; a test may move time.
@@ -64,6 +65,8 @@ private:
     Result<LoginAnswer> LoginOrCreate(LoginKind kind, const std::string& externalId,
                                       const std::string& displayName);
     Result<LoginAnswer> OpenSession(const Account& account, bool newlyCreated);
+    // Expired sessions, old idempotent answers and old login counts.
+    void Sweep(std::int64_t now);
 
     struct CachedSession {
         Account account;
@@ -80,6 +83,7 @@ private:
     std::mutex cacheMutex;
     std::unordered_map<std::string, CachedSession> cache; // by token hash
     std::atomic<std::int64_t> lastSweep{0};
+    std::string sweepHolder; // this server's name in the sweep's lease
 };
 
 } // namespace server

@@ -1,42 +1,32 @@
 #include "server/auth/RateLimiter.h"
 
+#include <algorithm>
+
 namespace server {
 
-RateLimiter::Window& RateLimiter::Current(const std::string& key, std::int64_t now) {
-    // Old windows are dropped now and then, so a flood of distinct keys cannot grow the map forever.
-    if (now - lastSweep >= limit.windowSeconds) {
-        std::erase_if(windows,
-                      [&](const auto& entry) { return now - entry.second.start >= limit.windowSeconds; });
-        lastSweep = now;
-    }
-    auto& window = windows[key];
-    if (now - window.start >= limit.windowSeconds)
-        window = {now, 0};
-    return window;
+int RateLimiter::SecondsLeft(const AttemptWindow& window, std::int64_t now) const {
+    return static_cast<int>(std::max<std::int64_t>(1, window.start + limit.windowSeconds - now));
 }
 
 int RateLimiter::Hit(const std::string& key, std::int64_t now) {
     if (limit.attempts <= 0)
         return 0;
-    std::lock_guard lock(mutex);
-    auto& window = Current(key, now);
-    if (window.count >= limit.attempts)
-        return static_cast<int>(window.start + limit.windowSeconds - now);
-    ++window.count;
-    return 0;
+    const auto window = store.CountAttempt(scope, key, now, limit.windowSeconds);
+    return window.attempts > limit.attempts ? SecondsLeft(window, now) : 0;
 }
 
 int RateLimiter::Blocked(const std::string& key, std::int64_t now) {
     if (limit.attempts <= 0)
         return 0;
-    std::lock_guard lock(mutex);
-    auto& window = Current(key, now);
-    return window.count >= limit.attempts ? static_cast<int>(window.start + limit.windowSeconds - now) : 0;
+    const auto window = store.FindAttempts(scope, key);
+    if (!window || now - window->start >= limit.windowSeconds || window->attempts < limit.attempts)
+        return 0;
+    return SecondsLeft(*window, now);
 }
 
 void RateLimiter::Forget(const std::string& key) {
-    std::lock_guard lock(mutex);
-    windows.erase(key);
+    if (limit.attempts > 0)
+        store.ForgetAttempts(scope, key);
 }
 
 } // namespace server

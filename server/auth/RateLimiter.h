@@ -1,11 +1,11 @@
 #pragma once
-// Counts attempts per key (an address, an account) in fixed windows of time. In-process: behind a
-// load balancer each instance counts its own share, so the effective limit is per instance.
+// Counts attempts per key (an address, an account) in fixed windows of time, in the database, so
+// every server on it counts together and a restart forgets nothing.
+
+#include "server/store/Store.h"
 
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace server {
 
@@ -16,7 +16,9 @@ struct RateLimit {
 
 class RateLimiter {
 public:
-    explicit RateLimiter(RateLimit limit) : limit(limit) {}
+    // scope keeps the counts of different limits apart in the one table.
+    RateLimiter(Store& store, std::string scope, RateLimit limit)
+        : store(store), scope(std::move(scope)), limit(limit) {}
 
     // Counts one attempt; 0 when it is allowed, otherwise the seconds until the window ends.
     int Hit(const std::string& key, std::int64_t now);
@@ -24,17 +26,14 @@ public:
     int Blocked(const std::string& key, std::int64_t now);
     void Forget(const std::string& key);
 
-private:
-    struct Window {
-        std::int64_t start = 0;
-        int count = 0;
-    };
-    Window& Current(const std::string& key, std::int64_t now);
+    int WindowSeconds() const { return limit.windowSeconds; }
 
+private:
+    int SecondsLeft(const AttemptWindow& window, std::int64_t now) const;
+
+    Store& store;
+    std::string scope;
     RateLimit limit;
-    std::mutex mutex;
-    std::unordered_map<std::string, Window> windows;
-    std::int64_t lastSweep = 0;
 };
 
 } // namespace server

@@ -9,6 +9,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -41,10 +42,37 @@ ApiError EdgeError(int status) {
     }
 }
 
-HttpRequest ReadRequest(const httplib::Request& request) {
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The address the nearest proxy saw: the last entry of the last X-Forwarded-For header. The
+// entries before it were written by the client or by proxies we do not know.
+std::string ForwardedClient(const httplib::Request& request) {
+    const auto count = request.get_header_value_count("X-Forwarded-For");
+    if (count == 0)
+        return {};
+    const std::string last = request.get_header_value("X-Forwarded-For", count - 1);
+    const auto comma = last.rfind(',');
+    return std::string(Trimmed(comma == std::string::npos ? std::string_view(last)
+                                                          : std::string_view(last).substr(comma + 1)));
+}
+
+std::string ClientAddress(const httplib::Request& request, const std::vector<std::string>& trusted) {
+    if (std::find(trusted.begin(), trusted.end(), request.remote_addr) == trusted.end())
+        return request.remote_addr;
+    auto forwarded = ForwardedClient(request);
+    return forwarded.empty() ? request.remote_addr : forwarded;
+}
+
+HttpRequest ReadRequest(const httplib::Request& request, const std::vector<std::string>& trustedProxies) {
     HttpRequest in;
     in.body = request.body;
-    in.clientAddress = request.remote_addr;
+    in.clientAddress = ClientAddress(request, trustedProxies);
     if (request.matches.size() > 1)
         in.pathParameter = request.matches[1];
     const auto authorization = request.get_header_value("Authorization");
@@ -130,7 +158,7 @@ void HttpServer::Route(const std::string& method, const std::string& pattern, co
                                                                      httplib::Response& response) {
         const auto started = std::chrono::steady_clock::now();
         try {
-            auto reply = handler(ReadRequest(request));
+            auto reply = handler(ReadRequest(request, options.trustedProxies));
             if (reply.Ok()) {
                 response.status = reply.Value().status;
                 if (reply.Value().status != 204)

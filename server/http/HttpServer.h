@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -39,11 +40,14 @@ struct HttpOptions {
     // HTTP, for loopback or behind a proxy that terminates TLS.
     std::string tlsCertificateFile;
     std::string tlsPrivateKeyFile;
+    // Peers (exact addresses, e.g. the load balancer's) whose X-Forwarded-For names the client.
+    // From any other peer the header is ignored: anyone can write it.
+    std::vector<std::string> trustedProxies;
 };
 
 struct HttpRequest {
     std::string body;
-    std::string clientAddress;
+    std::string clientAddress; // the peer, or the forwarded client when the peer is a trusted proxy
     std::string pathParameter; // the first (...) group of the route's pattern, if any
     std::string bearerToken;   // from "Authorization: Bearer ..."
     std::string idempotencyKey;

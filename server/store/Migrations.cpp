@@ -121,6 +121,23 @@ CREATE TABLE events (
         {2, R"SQL(
 CREATE INDEX idempotency_age ON idempotency(created_at);
 )SQL"},
+        // What every instance must see alike: login attempts counted per window, and leases that
+        // let one instance at a time do the shared clean-up.
+        {3, R"SQL(
+CREATE TABLE rate_limits (
+    scope TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    window_start BIGINT NOT NULL,
+    attempts BIGINT NOT NULL,
+    PRIMARY KEY (scope, subject)
+);
+CREATE INDEX rate_limits_age ON rate_limits(window_start);
+CREATE TABLE leases (
+    name TEXT PRIMARY KEY,
+    holder TEXT NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+)SQL"},
         {HASHED_DEVICE_IDS_SCHEMA_VERSION, "",
          [](SqlWriteTransaction& transaction) {
              HashDeviceLogins(transaction);
@@ -149,9 +166,9 @@ std::int64_t LatestSchemaVersion() {
     return AllMigrations().back().version;
 }
 
-void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, std::mutex& writerMutex) {
+void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, GroupCommit* writers) {
     for (const auto& migration : AllMigrations()) {
-        SqlWriteTransaction transaction(pool, dialect, writerMutex);
+        SqlWriteTransaction transaction(pool, dialect, writers);
         if (!dialect.migrationLock.empty())
             transaction.Execute(dialect.migrationLock);
         transaction.Connection().ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT "

@@ -4,10 +4,13 @@ namespace server {
 
 SqlPlayerTransaction::SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player,
                                            std::int64_t now, bool readOnly)
-    : transaction(std::move(transaction)), player(std::move(player)), now(now), readOnly(readOnly) {}
+    : owned(std::move(transaction)), transaction(*owned), player(std::move(player)), now(now), readOnly(readOnly) {}
+
+SqlPlayerTransaction::SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now)
+    : transaction(transaction), player(std::move(player)), now(now), readOnly(false) {}
 
 std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& idempotencyKey) {
-    auto result = transaction->Execute(
+    auto result = transaction.Execute(
         "SELECT function_name, answer FROM idempotency WHERE player_id = ? AND idem_key = ?",
         {player.playerId, idempotencyKey});
     if (result.Empty())
@@ -17,7 +20,7 @@ std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& 
 
 std::optional<std::string> SqlPlayerTransaction::LoadState() {
     auto result =
-        transaction->Execute("SELECT document FROM player_state WHERE player_id = ?", {player.playerId});
+        transaction.Execute("SELECT document FROM player_state WHERE player_id = ?", {player.playerId});
     if (result.Empty())
         return std::nullopt;
     return result.Text(0, 0);
@@ -26,7 +29,7 @@ std::optional<std::string> SqlPlayerTransaction::LoadState() {
 void SqlPlayerTransaction::SaveState(const std::string& document, const std::string& equippedPortrait) {
     if (readOnly)
         throw WriteNeeded{};
-    transaction->Execute(
+    transaction.Execute(
         "INSERT INTO player_state (player_id, document, equipped_portrait, updated_at) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (player_id) DO UPDATE SET document = excluded.document, "
         "equipped_portrait = excluded.equipped_portrait, updated_at = excluded.updated_at",
@@ -40,7 +43,7 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
     if (readOnly)
         throw WriteNeeded{};
     for (const auto& entry : entries) {
-        transaction->Execute(
+        transaction.Execute(
             "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, "
             "occurred_at) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -52,7 +55,7 @@ void SqlPlayerTransaction::SaveAnswer(const std::string& idempotencyKey, const s
                                       const std::string& answer) {
     if (readOnly)
         throw WriteNeeded{};
-    transaction->Execute("INSERT INTO idempotency (player_id, idem_key, function_name, answer, created_at) "
+    transaction.Execute("INSERT INTO idempotency (player_id, idem_key, function_name, answer, created_at) "
                          "VALUES (?, ?, ?, ?, ?)",
                          {player.playerId, idempotencyKey, function, answer, now});
 }
@@ -61,7 +64,7 @@ void SqlPlayerTransaction::SubmitScore(const std::string& period, std::int64_t s
     if (readOnly)
         throw WriteNeeded{};
     // Only a better score replaces the kept one; an equal score keeps the earlier time and rank.
-    transaction->Execute(
+    transaction.Execute(
         "INSERT INTO leaderboard (period, player_id, score, achieved_at) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (period, player_id) DO UPDATE SET score = excluded.score, achieved_at = "
         "excluded.achieved_at "
@@ -70,7 +73,7 @@ void SqlPlayerTransaction::SubmitScore(const std::string& period, std::int64_t s
 }
 
 std::optional<LeaderboardEntry> SqlPlayerTransaction::OwnEntry(const std::string& period) {
-    auto own = transaction->Execute(
+    auto own = transaction.Execute(
         "SELECT l.score, l.achieved_at, a.display_name, COALESCE(s.equipped_portrait, '') FROM leaderboard l "
         "JOIN accounts a ON a.player_id = l.player_id LEFT JOIN player_state s ON s.player_id = l.player_id "
         "WHERE l.period = ? AND l.player_id = ?",
@@ -80,7 +83,7 @@ std::optional<LeaderboardEntry> SqlPlayerTransaction::OwnEntry(const std::string
     const auto score = own.Int(0, 0);
     const auto achievedAt = own.Int(0, 1);
     // The order of Top: higher score first, then the earlier time, then the player id.
-    auto ahead = transaction->Execute(
+    auto ahead = transaction.Execute(
         "SELECT COUNT(*) FROM leaderboard WHERE period = ? AND (score > ? OR (score = ? AND "
         "(achieved_at < ? OR (achieved_at = ? AND player_id < ?))))",
         {period, score, score, achievedAt, achievedAt, player.playerId});
@@ -91,7 +94,7 @@ std::vector<LeaderboardEntry> SqlPlayerTransaction::Top(const std::string& perio
     std::vector<LeaderboardEntry> entries;
     if (count <= 0)
         return entries;
-    auto result = transaction->Execute(
+    auto result = transaction.Execute(
         "SELECT l.player_id, a.display_name, l.score, COALESCE(s.equipped_portrait, '') FROM leaderboard l "
         "JOIN accounts a ON a.player_id = l.player_id LEFT JOIN player_state s ON s.player_id = l.player_id "
         "WHERE l.period = ? ORDER BY l.score DESC, l.achieved_at ASC, l.player_id ASC LIMIT ?",
@@ -104,7 +107,7 @@ std::vector<LeaderboardEntry> SqlPlayerTransaction::Top(const std::string& perio
 }
 
 std::int64_t SqlPlayerTransaction::EntryCount(const std::string& period) {
-    return transaction->Execute("SELECT COUNT(*) FROM leaderboard WHERE period = ?", {period}).Int(0, 0);
+    return transaction.Execute("SELECT COUNT(*) FROM leaderboard WHERE period = ?", {period}).Int(0, 0);
 }
 
 } // namespace server

@@ -12,6 +12,8 @@ public:
     // readOnly: every write throws WriteNeeded (see Store::BeginPlayerRead).
     SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player, std::int64_t now,
                          bool readOnly = false);
+    // On a transaction someone else owns (a write of a batch).
+    SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now);
 
     const Account& Player() const override { return player; }
     std::optional<StoredAnswer> FindAnswer(const std::string& idempotencyKey) override;
@@ -22,7 +24,7 @@ public:
     void SaveAnswer(const std::string& idempotencyKey, const std::string& function,
                     const std::string& answer) override;
     LeaderboardAccess& Leaderboard() override { return *this; }
-    void Commit() override { transaction->Commit(); }
+    void Commit() override { transaction.Commit(); }
 
 private:
     void SubmitScore(const std::string& period, std::int64_t score) override;
@@ -30,7 +32,8 @@ private:
     std::vector<LeaderboardEntry> Top(const std::string& period, int count) override;
     std::int64_t EntryCount(const std::string& period) override;
 
-    std::unique_ptr<SqlWriteTransaction> transaction;
+    std::unique_ptr<SqlWriteTransaction> owned;
+    SqlWriteTransaction& transaction;
     Account player;
     std::int64_t now;
     bool readOnly;

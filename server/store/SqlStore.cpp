@@ -23,14 +23,33 @@ std::string LoginKindName(LoginKind kind) {
 }
 
 SqlStore::SqlStore(SqlDialect dialect, ConnectionPool::Connect connect, std::size_t maxConnections)
-    : dialect(std::move(dialect)), pool(std::move(connect), maxConnections) {
-    ApplyMigrations(pool, this->dialect, writerMutex);
+    : dialect(std::move(dialect)), pool(connect, maxConnections) {
+    // SQLite has one writer: its writes queue for it and commit in batches, on a connection of
+    // their own beside the pool's readers.
+    if (this->dialect.singleWriter)
+        groupCommit = std::make_unique<GroupCommit>(connect, this->dialect.beginWrite);
+    ApplyMigrations(pool, this->dialect, groupCommit.get());
+}
+
+void SqlStore::Write(const std::function<void(SqlWriteTransaction&)>& work) {
+    if (groupCommit) {
+        groupCommit->Run([&](SqlConnection& connection) {
+            SqlWriteTransaction transaction(connection);
+            work(transaction);
+            return transaction.Committed();
+        });
+        return;
+    }
+    SqlWriteTransaction transaction(pool, dialect, nullptr);
+    work(transaction);
 }
 
 std::int64_t SqlStore::WriteOne(std::string_view sql, const std::vector<SqlParam>& params) {
-    SqlWriteTransaction transaction(pool, dialect, writerMutex);
-    const auto changed = transaction.Execute(sql, params).affected;
-    transaction.Commit();
+    std::int64_t changed = 0;
+    Write([&](SqlWriteTransaction& transaction) {
+        changed = transaction.Execute(sql, params).affected;
+        transaction.Commit();
+    });
     return changed;
 }
 
@@ -46,21 +65,25 @@ std::optional<LoginRecord> SqlStore::FindLogin(LoginKind kind, const std::string
 }
 
 std::optional<Account> SqlStore::CreateAccount(const NewAccount& account, std::int64_t now) {
-    SqlWriteTransaction transaction(pool, dialect, writerMutex);
-    Account created{NewPlayerId(), account.displayName, false};
-    transaction.Execute(
-        "INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
-        {created.playerId, created.displayName, now});
-    // A concurrent first login with the same device or e-mail inserts nothing here and rolls back.
-    auto linked = transaction.Execute(
-        "INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT (kind, external_id) DO NOTHING",
-        {LoginKindName(account.kind), StoredExternalId(account.kind, account.externalId), created.playerId,
-         account.secretHash, now});
-    if (linked.affected == 0)
-        return std::nullopt;
-    transaction.Commit();
-    return created;
+    std::optional<Account> answer;
+    Write([&](SqlWriteTransaction& transaction) {
+        Account created{NewPlayerId(), account.displayName, false};
+        transaction.Execute(
+            "INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
+            {created.playerId, created.displayName, now});
+        // A concurrent first login with the same device or e-mail inserts nothing here and rolls back.
+        auto linked = transaction.Execute("INSERT INTO logins (kind, external_id, player_id, secret_hash, "
+                                          "created_at) VALUES (?, ?, ?, ?, ?) "
+                                          "ON CONFLICT (kind, external_id) DO NOTHING",
+                                          {LoginKindName(account.kind),
+                                           StoredExternalId(account.kind, account.externalId),
+                                           created.playerId, account.secretHash, now});
+        if (linked.affected == 0)
+            return;
+        transaction.Commit();
+        answer = std::move(created);
+    });
+    return answer;
 }
 
 std::optional<Account> SqlStore::FindAccount(const std::string& playerId) {
@@ -122,18 +145,64 @@ std::string SqlStore::WithoutDeviceLogins(SqlWriteTransaction& transaction,
     return attributes.dump();
 }
 
+AttemptWindow SqlStore::CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                                     std::int64_t windowSeconds) {
+    AttemptWindow window;
+    Write([&](SqlWriteTransaction& transaction) {
+        // One statement, so two servers counting the same subject at once both count.
+        auto result = transaction.Execute(
+            "INSERT INTO rate_limits (scope, subject, window_start, attempts) VALUES (?, ?, ?, 1) "
+            "ON CONFLICT (scope, subject) DO UPDATE SET "
+            "attempts = CASE WHEN rate_limits.window_start <= ? THEN 1 ELSE rate_limits.attempts + 1 END, "
+            "window_start = CASE WHEN rate_limits.window_start <= ? THEN excluded.window_start "
+            "ELSE rate_limits.window_start END "
+            "RETURNING window_start, attempts",
+            {scope, subject, now, now - windowSeconds, now - windowSeconds});
+        transaction.Commit();
+        window = {result.Int(0, 0), result.Int(0, 1)};
+    });
+    return window;
+}
+
+std::optional<AttemptWindow> SqlStore::FindAttempts(const std::string& scope, const std::string& subject) {
+    auto lease = pool.Acquire();
+    auto result = lease->Execute(
+        "SELECT window_start, attempts FROM rate_limits WHERE scope = ? AND subject = ?", {scope, subject});
+    if (result.Empty())
+        return std::nullopt;
+    return AttemptWindow{result.Int(0, 0), result.Int(0, 1)};
+}
+
+void SqlStore::ForgetAttempts(const std::string& scope, const std::string& subject) {
+    WriteOne("DELETE FROM rate_limits WHERE scope = ? AND subject = ?", {scope, subject});
+}
+
+std::int64_t SqlStore::DeleteAttemptsBefore(std::int64_t before) {
+    return WriteOne("DELETE FROM rate_limits WHERE window_start < ?", {before});
+}
+
+bool SqlStore::TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                         std::int64_t seconds) {
+    return WriteOne(
+               "INSERT INTO leases (name, holder, expires_at) VALUES (?, ?, ?) "
+               "ON CONFLICT (name) DO UPDATE SET holder = excluded.holder, expires_at = excluded.expires_at "
+               "WHERE leases.expires_at <= ?",
+               {name, holder, now + seconds, now}) > 0;
+}
+
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                             std::int64_t receivedAt) {
     if (events.empty())
         return;
-    SqlWriteTransaction transaction(pool, dialect, writerMutex);
-    for (const auto& event : events) {
-        transaction.Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
-                            "VALUES (?, ?, ?, ?, ?)",
-                            {playerId, event.name, WithoutDeviceLogins(transaction, event.attributesJson),
-                             event.at, receivedAt});
-    }
-    transaction.Commit();
+    Write([&](SqlWriteTransaction& transaction) {
+        for (const auto& event : events) {
+            transaction.Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
+                                "VALUES (?, ?, ?, ?, ?)",
+                                {playerId, event.name, WithoutDeviceLogins(transaction, event.attributesJson),
+                                 event.at, receivedAt});
+        }
+        transaction.Commit();
+    });
 }
 
 std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::string& playerId,
@@ -142,24 +211,47 @@ std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerTransaction(const std::s
 }
 
 std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerRead(const std::string& playerId, std::int64_t now) {
-    // Without a single writer there is nothing to gain: the row lock is per player.
-    return BeginPlayer(playerId, now,
-                       dialect.singleWriter ? SqlWriteTransaction::Mode::ReadOnly
-                                            : SqlWriteTransaction::Mode::Write);
+    // SQLite: no writer taken, so reads run beside the writes. PostgreSQL: no row lock, which
+    // would make the read a transaction that waits for a WAL flush at its commit.
+    return BeginPlayer(playerId, now, SqlWriteTransaction::Mode::ReadOnly);
 }
+
+namespace {
+
+std::optional<Account> LockedPlayer(SqlWriteTransaction& transaction, const SqlDialect& dialect,
+                                    const std::string& playerId, bool readOnly) {
+    auto locked =
+        transaction.Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" +
+                                (readOnly ? std::string() : dialect.lockPlayerRow),
+                            {playerId});
+    if (locked.Empty())
+        return std::nullopt;
+    return Account{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
+}
+
+} // namespace
 
 std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayer(const std::string& playerId, std::int64_t now,
                                                          SqlWriteTransaction::Mode mode) {
-    auto transaction = std::make_unique<SqlWriteTransaction>(pool, dialect, writerMutex, mode);
+    auto transaction = std::make_unique<SqlWriteTransaction>(pool, dialect, groupCommit.get(), mode);
     const bool readOnly = mode == SqlWriteTransaction::Mode::ReadOnly;
-    auto locked =
-        transaction->Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" +
-                                 (readOnly ? std::string() : dialect.lockPlayerRow),
-                             {playerId});
-    if (locked.Empty())
+    auto player = LockedPlayer(*transaction, dialect, playerId, readOnly);
+    if (!player)
         return nullptr;
-    Account player{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
-    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player), now, readOnly);
+    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(*player), now, readOnly);
+}
+
+void SqlStore::WritePlayer(const std::string& playerId, std::int64_t now,
+                           const std::function<void(PlayerTransaction*)>& work) {
+    Write([&](SqlWriteTransaction& transaction) {
+        auto player = LockedPlayer(transaction, dialect, playerId, false);
+        if (!player) {
+            work(nullptr);
+            return;
+        }
+        SqlPlayerTransaction locked(transaction, std::move(*player), now);
+        work(&locked);
+    });
 }
 
 std::vector<LedgerRow> SqlStore::Ledger(const std::string& playerId) {

@@ -5,7 +5,7 @@
 #include "server/store/SqlWriteTransaction.h"
 #include "server/store/Store.h"
 
-#include <mutex>
+#include <memory>
 
 namespace server {
 
@@ -27,11 +27,21 @@ public:
     std::int64_t DeleteExpiredSessions(std::int64_t now) override;
     std::int64_t DeleteAnswersBefore(std::int64_t before) override;
 
+    AttemptWindow CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                               std::int64_t windowSeconds) override;
+    std::optional<AttemptWindow> FindAttempts(const std::string& scope, const std::string& subject) override;
+    void ForgetAttempts(const std::string& scope, const std::string& subject) override;
+    std::int64_t DeleteAttemptsBefore(std::int64_t before) override;
+    bool TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                   std::int64_t seconds) override;
+
     void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                       std::int64_t receivedAt) override;
 
     std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                               std::int64_t now) override;
+    void WritePlayer(const std::string& playerId, std::int64_t now,
+                     const std::function<void(PlayerTransaction*)>& work) override;
     std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
                                                        std::int64_t now) override;
 
@@ -44,12 +54,15 @@ private:
                                            const std::string& attributesJson);
     std::unique_ptr<PlayerTransaction> BeginPlayer(const std::string& playerId, std::int64_t now,
                                                    SqlWriteTransaction::Mode mode);
+    // Runs work(SqlWriteTransaction&) as one write; returns once it is durable. Work that does
+    // not Commit leaves nothing behind.
+    void Write(const std::function<void(SqlWriteTransaction&)>& work);
     // Runs one statement as its own write transaction and answers the rows it changed.
     std::int64_t WriteOne(std::string_view sql, const std::vector<SqlParam>& params);
 
     SqlDialect dialect;
     ConnectionPool pool;
-    std::mutex writerMutex;
+    std::unique_ptr<GroupCommit> groupCommit; // SQLite only
 };
 
 std::string LoginKindName(LoginKind kind);

@@ -6,6 +6,7 @@
 #include "server/functions/CloudFunction.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,13 @@ struct LedgerRow {
     std::int64_t at = 0;
 };
 
-// Thrown by a write of a transaction from BeginPlayerRead: start over with BeginPlayerTransaction.
+// The attempts counted in one rate-limit window.
+struct AttemptWindow {
+    std::int64_t start = 0;
+    std::int64_t attempts = 0;
+};
+
+// Thrown by a write of a transaction from BeginPlayerRead: start over with WritePlayer.
 struct WriteNeeded {};
 
 // One function call's transaction, holding the player's lock from Begin to Commit or destruction.
@@ -99,15 +106,34 @@ public:
     // Idempotent answers stored before `before`: a client retries within minutes, not days.
     virtual std::int64_t DeleteAnswersBefore(std::int64_t before) = 0;
 
+    // Login rate limits, shared by every server on the database. CountAttempt adds one attempt to
+    // subject's window in scope, starting a new window when the current one began windowSeconds
+    // or more ago, and answers the window after the count.
+    virtual AttemptWindow CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
+                                       std::int64_t windowSeconds) = 0;
+    virtual std::optional<AttemptWindow> FindAttempts(const std::string& scope, const std::string& subject) = 0;
+    virtual void ForgetAttempts(const std::string& scope, const std::string& subject) = 0;
+    virtual std::int64_t DeleteAttemptsBefore(std::int64_t before) = 0;
+
+    // True when holder now holds the lease `name` until now + seconds: nobody held it, or the last
+    // holder's time ran out. Work one server should do for all of them runs under a lease.
+    virtual bool TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
+                           std::int64_t seconds) = 0;
+
     virtual void InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
                               std::int64_t receivedAt) = 0;
 
     // nullptr when the account does not exist. now stamps every row the transaction writes.
     virtual std::unique_ptr<PlayerTransaction> BeginPlayerTransaction(const std::string& playerId,
                                                                       std::int64_t now) = 0;
-    // A first attempt that only reads. On SQLite it takes no writer lock, so calls that change
-    // nothing run in parallel, and any write (state, ledger, answer, score) throws WriteNeeded;
-    // on PostgreSQL it is BeginPlayerTransaction (the row lock costs other players nothing).
+    // Runs work in the player's transaction (nullptr: no such account) and returns once what it
+    // committed is durable; throws StoreError when it is not. On SQLite the work may run on
+    // another thread, one of a batch of writes committed together.
+    virtual void WritePlayer(const std::string& playerId, std::int64_t now,
+                             const std::function<void(PlayerTransaction*)>& work) = 0;
+    // A first attempt that only reads, from one snapshot and without the player's lock, so calls
+    // that change nothing run beside each other and commit nothing; any write (state, ledger,
+    // answer, score) throws WriteNeeded.
     virtual std::unique_ptr<PlayerTransaction> BeginPlayerRead(const std::string& playerId,
                                                                std::int64_t now) = 0;
 

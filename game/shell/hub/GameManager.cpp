@@ -63,7 +63,6 @@ void GameManager::Init(CustomPanels* panels, GameSceneStateMachine* stateFSM) {
     _topMenu = holder->AddComponent<TopMenuManager>();
     _homeManager = holder->AddComponent<HomeManager>();
     _game = holder->AddComponent<MyGameManager>();
-    holder->AddComponent<MoveHint>();
     _action = holder->AddComponent<ActionManager>();
     _shop = holder->AddComponent<ShopManager>();
     _settings = holder->AddComponent<SettingsManager>();
@@ -80,6 +79,8 @@ void GameManager::Init(CustomPanels* panels, GameSceneStateMachine* stateFSM) {
     _portraitSelection = holder->AddComponent<PortraitSelectionManager>();
     _leaderboard = holder->AddComponent<LeaderboardManager>();
     _leaderboardReward = holder->AddComponent<LeaderboardRewardManager>();
+    // Not a screen's controller: it watches the match's turns, so it comes after them all.
+    holder->AddComponent<MoveHint>();
 }
 
 void GameManager::ClearStatics() {

@@ -195,13 +195,13 @@ TEST(GameSceneWiring, TheHubCopiesTheFieldsTheSceneGaveItToItsStatics) {
 
 TEST_F(GameSceneTest, EveryControllerIsCreatedOnceOnTheHubInItsOrder) {
     engine::Object* hub = scene.hub->object();
-    ASSERT_EQ(hub->componentCount(), 22u); // the hub and 21 controllers
+    ASSERT_EQ(hub->componentCount(), 23u); // the hub, 21 controllers and the match's move hint
     EXPECT_EQ(hub->GetComponentAt(1), GameManager::Login());
     EXPECT_EQ(hub->GetComponentAt(4), GameManager::Menu());
     EXPECT_EQ(hub->GetComponentAt(21), GameManager::LeaderboardReward());
     engine::LogCapture log;
     GameManager::Init(scene.panels, GameManager::_gameState);
-    EXPECT_EQ(hub->componentCount(), 22u);
+    EXPECT_EQ(hub->componentCount(), 23u);
     EXPECT_TRUE(log.Contains("ignored"));
 }
 

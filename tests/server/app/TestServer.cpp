@@ -34,6 +34,17 @@ std::unique_ptr<TestServer> TestServer::Start(Backend backend, std::string& whyN
     return started;
 }
 
+std::unique_ptr<TestServer> TestServer::Beside(const std::function<void(ServerOptions&)>& customize) const {
+    auto options = TestServerOptions(database->Url());
+    if (customize)
+        customize(options);
+    auto started = std::unique_ptr<TestServer>(new TestServer());
+    started->database = database;
+    started->backend = std::make_unique<Server>(std::move(options));
+    started->backend->Start();
+    return started;
+}
+
 HttpAnswer TestServer::Request(const std::string& method, const std::string& path, const std::string& body,
                                const Headers& headers) const {
     httplib::Client client("127.0.0.1", backend->port());

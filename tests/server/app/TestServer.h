@@ -32,6 +32,9 @@ public:
     static std::unique_ptr<TestServer> Start(Backend backend, std::string& whyNot,
                                              const std::function<void(ServerOptions&)>& customize = {});
 
+    // Another server on this one's database, as a second instance behind a balancer would be.
+    std::unique_ptr<TestServer> Beside(const std::function<void(ServerOptions&)>& customize = {}) const;
+
     HttpAnswer Request(const std::string& method, const std::string& path, const std::string& body,
                        const Headers& headers = {}) const;
     HttpAnswer Post(const std::string& path, const nlohmann::json& body, const std::string& token = "",
@@ -48,7 +51,7 @@ public:
     int Port() const { return backend->port(); }
 
 private:
-    std::unique_ptr<TestDatabase> database;
+    std::shared_ptr<TestDatabase> database;
     std::unique_ptr<Server> backend;
 };
 

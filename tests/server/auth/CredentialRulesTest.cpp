@@ -1,6 +1,5 @@
 #include "server/auth/CredentialRules.h"
 #include "server/auth/PasswordHasher.h"
-#include "server/auth/RateLimiter.h"
 #include "server/auth/SessionTokens.h"
 
 #include <gtest/gtest.h>
@@ -92,21 +91,6 @@ TEST(SessionTokensTest, TokensAreLongRandomAndStoredOnlyAsSha256) {
     EXPECT_EQ(seen.size(), 100u);
     EXPECT_EQ(seen.begin()->size(), 43u); // 256 bits in URL-safe base64
     EXPECT_EQ(TokenHash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-}
-
-TEST(RateLimiterTest, CountsPerKeyAndOpensAgainAfterTheWindow) {
-    RateLimiter limiter({2, 60});
-    EXPECT_EQ(limiter.Hit("a", 1000), 0);
-    EXPECT_EQ(limiter.Hit("a", 1001), 0);
-    EXPECT_EQ(limiter.Hit("a", 1010), 50);
-    EXPECT_EQ(limiter.Blocked("a", 1010), 50);
-    EXPECT_EQ(limiter.Hit("b", 1010), 0); // another key has its own count
-    EXPECT_EQ(limiter.Hit("a", 1060), 0);
-    limiter.Forget("a");
-    EXPECT_EQ(limiter.Blocked("a", 1061), 0);
-    RateLimiter unlimited({0, 60});
-    for (int i = 0; i < 1000; ++i)
-        EXPECT_EQ(unlimited.Hit("a", 1), 0);
 }
 
 } // namespace

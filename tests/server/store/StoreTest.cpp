@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace server {
@@ -202,7 +204,7 @@ TEST_P(StoreTest, PlayerReadSeesCommittedStateAndWritesOnlyWhereAllowed) {
         transaction->SaveState(R"({"CO":1})", "");
         transaction->Commit();
     }
-    if (GetParam() == Backend::Sqlite) {
+    {
         auto writer = store->BeginPlayerTransaction(player.playerId, 2);
         writer->SaveState(R"({"CO":2})", "");
         auto reader = store->BeginPlayerRead(player.playerId, 2); // must not wait for the writer
@@ -216,10 +218,6 @@ TEST_P(StoreTest, PlayerReadSeesCommittedStateAndWritesOnlyWhereAllowed) {
         EXPECT_EQ(reader->Leaderboard().EntryCount("w"), 0);
         reader->Commit();
         writer->Commit();
-    } else {
-        auto reader = store->BeginPlayerRead(player.playerId, 2);
-        reader->SaveState(R"({"CO":2})", "");
-        reader->Commit();
     }
     EXPECT_EQ(store->State(player.playerId), R"({"CO":2})");
     EXPECT_EQ(store->BeginPlayerRead("NOPE", 3), nullptr);
@@ -289,6 +287,59 @@ TEST_P(StoreTest, TheMigrationHashesAnOlderDatabasesDeviceIdsWhichStillLogIn) {
         nlohmann::json::parse(test::ReadColumn(database->Url(), "SELECT attributes FROM events").at(0));
     EXPECT_EQ(event.value("Level", ""), "1");
     EXPECT_TRUE(event.contains("DeviceId"));
+}
+
+TEST_P(StoreTest, ConcurrentPlayerWritesAreEachAllOrNothing) {
+    // Writes of many threads at once, which SQLite commits in batches: a write that throws or
+    // does not commit leaves nothing, the others keep all they wrote.
+    enum class End { Commit, Throw, Leave };
+    constexpr int THREADS = 16, WRITES = 12;
+    std::vector<Account> players;
+    for (int t = 0; t < THREADS; ++t)
+        players.push_back(NewPlayer("batch-" + std::to_string(t)));
+    auto ending = [](int t, int w) { return static_cast<End>((t + w) % 3); };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            for (int w = 0; w < WRITES; ++w) {
+                const auto key = "k" + std::to_string(w);
+                try {
+                    store->WritePlayer(players[t].playerId, 2000, [&](PlayerTransaction* transaction) {
+                        ASSERT_NE(transaction, nullptr);
+                        transaction->SaveState(R"({"w":)" + std::to_string(w) + "}", "");
+                        transaction->AppendLedger({{"CO", 1, "test"}}, "test", key);
+                        transaction->SaveAnswer(key, "test", "{}");
+                        if (ending(t, w) == End::Throw)
+                            throw std::runtime_error("refused");
+                        if (ending(t, w) == End::Commit)
+                            transaction->Commit();
+                    });
+                } catch (const std::runtime_error&) {
+                    EXPECT_EQ(ending(t, w), End::Throw);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < THREADS; ++t) {
+        std::set<std::string> kept;
+        for (const auto& row : store->Ledger(players[t].playerId))
+            kept.insert(row.idempotencyKey);
+        int last = -1;
+        for (int w = 0; w < WRITES; ++w) {
+            const bool committed = ending(t, w) == End::Commit;
+            EXPECT_EQ(kept.count("k" + std::to_string(w)), committed ? 1u : 0u) << t << " " << w;
+            last = committed ? w : last;
+        }
+        EXPECT_EQ(store->State(players[t].playerId), R"({"w":)" + std::to_string(last) + "}");
+    }
+    bool ran = false;
+    store->WritePlayer("no-such-player", 2000, [&](PlayerTransaction* transaction) {
+        ran = true;
+        EXPECT_EQ(transaction, nullptr);
+    });
+    EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

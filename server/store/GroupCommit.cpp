@@ -1,0 +1,162 @@
+#include "server/store/GroupCommit.h"
+
+#include "server/store/StoreError.h"
+
+namespace server {
+
+namespace {
+
+// A write begun by the thread that holds the writer would wait on itself forever; it is a
+// programming error, reported instead of hanging.
+thread_local bool holdsTurn = false;
+
+void RefuseNested() {
+    if (holdsTurn)
+        throw StoreError("a write transaction was begun while this thread already holds the writer lock");
+}
+
+} // namespace
+
+GroupCommit::GroupCommit(ConnectionPool::Connect connect, std::string beginBatch, std::size_t maxBatch)
+    : connect(std::move(connect)), beginBatch(std::move(beginBatch)), maxBatch(maxBatch < 1 ? 1 : maxBatch) {}
+
+void GroupCommit::TakeTurn(std::unique_lock<std::mutex>& lock) {
+    turnTaken = true;
+    holdsTurn = true;
+}
+
+void GroupCommit::ReleaseTurn() {
+    turnTaken = false;
+    holdsTurn = false;
+    changed.notify_all();
+}
+
+SqlConnection& GroupCommit::OpenTransaction() {
+    if (!writer || !writer->Healthy())
+        writer = connect();
+    writer->Execute(beginBatch);
+    return *writer;
+}
+
+void GroupCommit::Run(const Work& work) {
+    RefuseNested();
+    Item item{&work, false, nullptr, {}};
+    std::unique_lock lock(mutex);
+    queue.push_back(&item);
+    while (!item.done) {
+        changed.wait(lock, [&] { return item.done || !turnTaken; });
+        if (item.done)
+            break;
+        // Not done and nobody writing: this item is still queued, and this caller leads.
+        TakeTurn(lock);
+        std::deque<Item*> batch;
+        while (!queue.empty() && batch.size() < maxBatch) {
+            batch.push_back(queue.front());
+            queue.pop_front();
+        }
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (Item* done : batch)
+            done->done = true;
+        ReleaseTurn();
+    }
+    lock.unlock();
+    if (item.error)
+        std::rethrow_exception(item.error);
+    if (!item.failure.empty())
+        throw StoreError(item.failure);
+}
+
+void GroupCommit::RunBatch(std::deque<Item*>& batch) {
+    SqlConnection* connection = nullptr;
+    try {
+        connection = &OpenTransaction();
+    } catch (const std::exception& error) {
+        for (Item* item : batch)
+            item->failure = std::string("cannot begin a write: ") + error.what();
+        return;
+    }
+    bool broken = false;
+    std::size_t kept = 0;
+    for (Item* item : batch) {
+        if (broken) {
+            item->failure = "the database failed during a write committed together with this one";
+            continue;
+        }
+        bool keep = false;
+        try {
+            connection->Execute("SAVEPOINT batched_write");
+            keep = (*item->work)(*connection);
+        } catch (...) {
+            item->error = std::current_exception();
+        }
+        try {
+            if (!keep)
+                connection->Execute("ROLLBACK TO batched_write");
+            connection->Execute("RELEASE batched_write");
+            kept += keep ? 1 : 0;
+        } catch (const std::exception& error) {
+            // The engine may have rolled back the whole transaction (disk full, I/O error).
+            broken = true;
+            if (!item->error)
+                item->failure = error.what();
+        }
+    }
+    std::string failure;
+    if (broken)
+        failure = "the database failed during a write committed together with this one";
+    try {
+        connection->Execute(kept > 0 && !broken ? "COMMIT" : "ROLLBACK");
+    } catch (const std::exception& error) {
+        failure = error.what();
+        try {
+            connection->Execute("ROLLBACK");
+        } catch (...) {
+            writer.reset(); // no transaction to roll back, or a broken connection
+        }
+    }
+    if (failure.empty())
+        return;
+    for (Item* item : batch) {
+        if (!item->error && item->failure.empty())
+            item->failure = failure;
+    }
+}
+
+SqlConnection& GroupCommit::BeginExclusive() {
+    RefuseNested();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return !turnTaken; });
+    TakeTurn(lock);
+    lock.unlock();
+    try {
+        return OpenTransaction();
+    } catch (...) {
+        lock.lock();
+        ReleaseTurn();
+        throw;
+    }
+}
+
+void GroupCommit::EndExclusive(bool commit) {
+    std::string failure;
+    try {
+        writer->Execute(commit ? "COMMIT" : "ROLLBACK");
+    } catch (const StoreError& error) {
+        failure = error.what();
+        try {
+            writer->Execute("ROLLBACK");
+        } catch (...) {
+            writer.reset();
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        ReleaseTurn();
+    }
+    if (commit && !failure.empty())
+        throw StoreError(failure);
+}
+
+} // namespace server
