@@ -86,7 +86,8 @@ void DispatchTimer::After(std::chrono::milliseconds pause, std::function<void()>
         if (shared->stopping) {
             return;
         }
-        shared->jobs.emplace(std::make_pair(Shared::Clock::now() + pause, shared->arrivals++), std::move(job));
+        shared->jobs.emplace(std::make_pair(Shared::Clock::now() + pause, shared->arrivals++),
+                             std::move(job));
     }
     shared->wake.notify_all();
 }

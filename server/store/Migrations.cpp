@@ -1,8 +1,12 @@
 #include "server/store/Migrations.h"
 
+#include "server/store/LoginIds.h"
 #include "server/store/SqlWriteTransaction.h"
 
+#include <nlohmann/json.hpp>
+
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +16,39 @@ namespace {
 
 struct Migration {
     std::int64_t version;
-    std::string sql; // "{serial}" stands for the dialect's auto-numbered key column
+    std::string sql; // "{serial}" stands for the dialect's auto-numbered key column; may be empty
+    // Rows the SQL of both engines cannot rewrite, rewritten here in the same transaction.
+    std::function<void(SqlWriteTransaction&)> convert = {};
 };
+
+// Every guest login row is written again under the hash of its id. All rows are taken out before
+// any goes back in, so a device id that happens to equal another's hash cannot collide halfway.
+void HashDeviceLogins(SqlWriteTransaction& transaction) {
+    const auto rows = transaction.Execute(
+        "SELECT external_id, player_id, secret_hash, created_at FROM logins WHERE kind = 'device'");
+    transaction.Execute("DELETE FROM logins WHERE kind = 'device'");
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        transaction.Execute("INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) "
+                            "VALUES ('device', ?, ?, ?, ?)",
+                            {StoredExternalId(LoginKind::Device, rows.Text(i, 0)), rows.Text(i, 1),
+                             rows.Text(i, 2), rows.Int(i, 3)});
+    }
+}
+
+// The game's client named each event's device by its device id; the id becomes the install id.
+void DeriveEventInstallIds(SqlWriteTransaction& transaction) {
+    const auto rows =
+        transaction.Execute("SELECT id, attributes FROM events WHERE attributes LIKE '%DeviceId%'");
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        auto attributes = nlohmann::json::parse(rows.Text(i, 1), nullptr, false);
+        if (!attributes.is_object() || !attributes.contains("DeviceId") ||
+            !attributes["DeviceId"].is_string())
+            continue;
+        attributes["DeviceId"] = InstallIdOfDevice(attributes["DeviceId"].get<std::string>());
+        transaction.Execute("UPDATE events SET attributes = ? WHERE id = ?",
+                            {attributes.dump(), rows.Int(i, 0)});
+    }
+}
 
 const std::vector<Migration>& AllMigrations() {
     static const std::vector<Migration> migrations = {
@@ -103,6 +138,11 @@ CREATE TABLE leases (
     expires_at BIGINT NOT NULL
 );
 )SQL"},
+        {HASHED_DEVICE_IDS_SCHEMA_VERSION, "",
+         [](SqlWriteTransaction& transaction) {
+             HashDeviceLogins(transaction);
+             DeriveEventInstallIds(transaction);
+         }},
     };
     return migrations;
 }
@@ -135,7 +175,10 @@ void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, GroupCommi
                                                "PRIMARY KEY, applied_at BIGINT NOT NULL)");
         if (CurrentVersion(transaction) >= migration.version)
             continue;
-        transaction.Connection().ExecuteScript(ForDialect(migration.sql, dialect));
+        if (!migration.sql.empty())
+            transaction.Connection().ExecuteScript(ForDialect(migration.sql, dialect));
+        if (migration.convert)
+            migration.convert(transaction);
         transaction.Execute("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)",
                             {migration.version, static_cast<std::int64_t>(std::time(nullptr))});
         transaction.Commit();

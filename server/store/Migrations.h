@@ -14,4 +14,8 @@ void ApplyMigrations(ConnectionPool& pool, const SqlDialect& dialect, GroupCommi
 
 std::int64_t LatestSchemaVersion();
 
+// The version from which logins keep a device id only as its hash, and events name a device by its
+// install id (LoginIds.h); the rows of older versions are converted by it.
+constexpr std::int64_t HASHED_DEVICE_IDS_SCHEMA_VERSION = 4;
+
 } // namespace server

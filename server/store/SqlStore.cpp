@@ -1,9 +1,12 @@
 #include "server/store/SqlStore.h"
 
+#include "server/store/LoginIds.h"
 #include "server/store/Migrations.h"
 #include "server/store/PlayerIds.h"
 #include "server/store/SqlPlayerTransaction.h"
 #include "server/store/SqlWriteTransaction.h"
+
+#include <nlohmann/json.hpp>
 
 namespace server {
 
@@ -55,7 +58,7 @@ std::optional<LoginRecord> SqlStore::FindLogin(LoginKind kind, const std::string
     auto result =
         lease->Execute("SELECT a.player_id, a.display_name, a.banned, l.secret_hash FROM logins l "
                        "JOIN accounts a ON a.player_id = l.player_id WHERE l.kind = ? AND l.external_id = ?",
-                       {LoginKindName(kind), externalId});
+                       {LoginKindName(kind), StoredExternalId(kind, externalId)});
     if (result.Empty())
         return std::nullopt;
     return LoginRecord{{result.Text(0, 0), result.Text(0, 1), result.Int(0, 2) != 0}, result.Text(0, 3)};
@@ -69,10 +72,12 @@ std::optional<Account> SqlStore::CreateAccount(const NewAccount& account, std::i
             "INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, ?, 0, ?)",
             {created.playerId, created.displayName, now});
         // A concurrent first login with the same device or e-mail inserts nothing here and rolls back.
-        auto linked = transaction.Execute(
-            "INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) VALUES (?, ?, ?, ?, ?) "
-            "ON CONFLICT (kind, external_id) DO NOTHING",
-            {LoginKindName(account.kind), account.externalId, created.playerId, account.secretHash, now});
+        auto linked = transaction.Execute("INSERT INTO logins (kind, external_id, player_id, secret_hash, "
+                                          "created_at) VALUES (?, ?, ?, ?, ?) "
+                                          "ON CONFLICT (kind, external_id) DO NOTHING",
+                                          {LoginKindName(account.kind),
+                                           StoredExternalId(account.kind, account.externalId),
+                                           created.playerId, account.secretHash, now});
         if (linked.affected == 0)
             return;
         transaction.Commit();
@@ -122,6 +127,24 @@ std::int64_t SqlStore::DeleteAnswersBefore(std::int64_t before) {
     return WriteOne("DELETE FROM idempotency WHERE created_at < ?", {before});
 }
 
+// An older game client names the device of an event by the id its guest login uses; such an id
+// is kept as the install id instead, like every row the migration to hashed device ids converted.
+std::string SqlStore::WithoutDeviceLogins(SqlWriteTransaction& transaction,
+                                          const std::string& attributesJson) {
+    if (attributesJson.find("DeviceId") == std::string::npos)
+        return attributesJson;
+    auto attributes = nlohmann::json::parse(attributesJson, nullptr, false);
+    if (!attributes.is_object() || !attributes.contains("DeviceId") || !attributes["DeviceId"].is_string())
+        return attributesJson;
+    const auto device = attributes["DeviceId"].get<std::string>();
+    const auto login = transaction.Execute("SELECT 1 FROM logins WHERE kind = 'device' AND external_id = ?",
+                                           {StoredExternalId(LoginKind::Device, device)});
+    if (login.Empty())
+        return attributesJson;
+    attributes["DeviceId"] = InstallIdOfDevice(device);
+    return attributes.dump();
+}
+
 AttemptWindow SqlStore::CountAttempt(const std::string& scope, const std::string& subject, std::int64_t now,
                                      std::int64_t windowSeconds) {
     AttemptWindow window;
@@ -143,8 +166,8 @@ AttemptWindow SqlStore::CountAttempt(const std::string& scope, const std::string
 
 std::optional<AttemptWindow> SqlStore::FindAttempts(const std::string& scope, const std::string& subject) {
     auto lease = pool.Acquire();
-    auto result = lease->Execute("SELECT window_start, attempts FROM rate_limits WHERE scope = ? AND subject = ?",
-                                 {scope, subject});
+    auto result = lease->Execute(
+        "SELECT window_start, attempts FROM rate_limits WHERE scope = ? AND subject = ?", {scope, subject});
     if (result.Empty())
         return std::nullopt;
     return AttemptWindow{result.Int(0, 0), result.Int(0, 1)};
@@ -160,10 +183,11 @@ std::int64_t SqlStore::DeleteAttemptsBefore(std::int64_t before) {
 
 bool SqlStore::TakeLease(const std::string& name, const std::string& holder, std::int64_t now,
                          std::int64_t seconds) {
-    return WriteOne("INSERT INTO leases (name, holder, expires_at) VALUES (?, ?, ?) "
-                    "ON CONFLICT (name) DO UPDATE SET holder = excluded.holder, expires_at = excluded.expires_at "
-                    "WHERE leases.expires_at <= ?",
-                    {name, holder, now + seconds, now}) > 0;
+    return WriteOne(
+               "INSERT INTO leases (name, holder, expires_at) VALUES (?, ?, ?) "
+               "ON CONFLICT (name) DO UPDATE SET holder = excluded.holder, expires_at = excluded.expires_at "
+               "WHERE leases.expires_at <= ?",
+               {name, holder, now + seconds, now}) > 0;
 }
 
 void SqlStore::InsertEvents(const std::string& playerId, const std::vector<UsageEvent>& events,
@@ -174,7 +198,8 @@ void SqlStore::InsertEvents(const std::string& playerId, const std::vector<Usage
         for (const auto& event : events) {
             transaction.Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
                                 "VALUES (?, ?, ?, ?, ?)",
-                                {playerId, event.name, event.attributesJson, event.at, receivedAt});
+                                {playerId, event.name, WithoutDeviceLogins(transaction, event.attributesJson),
+                                 event.at, receivedAt});
         }
         transaction.Commit();
     });

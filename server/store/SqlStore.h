@@ -50,6 +50,8 @@ public:
     std::int64_t SchemaVersion() override;
 
 private:
+    static std::string WithoutDeviceLogins(SqlWriteTransaction& transaction,
+                                           const std::string& attributesJson);
     std::unique_ptr<PlayerTransaction> BeginPlayer(const std::string& playerId, std::int64_t now,
                                                    SqlWriteTransaction::Mode mode);
     // Runs work(SqlWriteTransaction&) as one write; returns once it is durable. Work that does

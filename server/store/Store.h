@@ -29,7 +29,9 @@ struct LoginRecord {
 
 struct NewAccount {
     LoginKind kind = LoginKind::Device;
-    std::string externalId; // device id, normalised e-mail address or Apple subject
+    // Device id, normalised e-mail address or Apple subject; a device id is kept only as its hash
+    // (LoginIds.h), and FindLogin takes it as the client sent it.
+    std::string externalId;
     std::string secretHash;
     std::string displayName;
 };

@@ -12,9 +12,9 @@ bool IsChangingFunction(std::string_view functionName) {
     // "getWheelRewardsList" draws the next prize when none is drawn yet, but a repeat answers the
     // same prize, so it is read-only as far as a retry is concerned.
     static constexpr std::array<std::string_view, 9> READS = {
-        F::GetGameSettings,          F::GetHeroesCatalog,    F::GetLevels,
-        F::GetShopCatalog,           F::GetDailyLoginRewardsList, F::GetDailyQuestsList,
-        F::GetWheelRewardsList,      F::GetLeaderboardCompleteData, F::GetUserLeaderboardPrizeToClaim,
+        F::GetGameSettings,     F::GetHeroesCatalog,           F::GetLevels,
+        F::GetShopCatalog,      F::GetDailyLoginRewardsList,   F::GetDailyQuestsList,
+        F::GetWheelRewardsList, F::GetLeaderboardCompleteData, F::GetUserLeaderboardPrizeToClaim,
     };
     return std::find(READS.begin(), READS.end(), functionName) == READS.end();
 }

@@ -77,8 +77,13 @@ std::string GameBackendServices::RunScriptCommand(const std::string& command) {
         }
         return {};
     }
+    if (command == "forget-password") {
+        playerPrefsManager.DeleteKey(BaseEnums::User::Password);
+        return {};
+    }
     if (command != "backend stop" && command != "backend start") {
-        return "unknown game command '" + command + "' (known: backend stop, backend start, forget-login)";
+        return "unknown game command '" + command +
+               "' (known: backend stop, backend start, forget-login, forget-password)";
     }
     if (!embedded) {
         return "no embedded backend to " + command.substr(8) + " (the game plays against " + url + ")";

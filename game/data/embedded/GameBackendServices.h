@@ -52,8 +52,9 @@ public:
 
     // Automation commands of the game, for scripts: "backend stop" and "backend start" take the
     // embedded backend away and bring it back on the same port; "forget-login" removes the stored
-    // login (as on a new device, while the accounts stay on the backend). Answers empty when done,
-    // else why not.
+    // login (as on a new device, while the accounts stay on the backend); "forget-password" only
+    // the stored password, as when the desktop secret store that holds it does not answer. Answers
+    // empty when done, else why not.
     std::string RunScriptCommand(const std::string& command);
 
     // The one instance of the game scene, for the automation hooks; nullptr before it exists.

@@ -4,8 +4,10 @@
 #include "engine/net/HttpClient.h"
 
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -28,8 +30,8 @@ std::string UtcNow() {
     return text;
 }
 
-nlohmann::json ToJson(const AnalyticsManager::QueuedEvent& e) {
-    return {{"name", e.name}, {"attributes", {{"DeviceId", e.deviceId}}}, {"at", e.at}};
+nlohmann::json ToJson(const AnalyticsManager::QueuedEvent& e, const std::string& installId) {
+    return {{"name", e.name}, {"attributes", {{"DeviceId", installId}}}, {"at", e.at}};
 }
 
 bool Refused(int status) {
@@ -38,9 +40,20 @@ bool Refused(int status) {
 
 } // namespace
 
+std::string AnalyticsManager::InstallIdOf(std::string_view deviceId) {
+    static const bool ready = sodium_init() >= 0;
+    (void)ready;
+    const std::string text = "halvane-install-id:" + std::string(deviceId);
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    return std::string(hex.data(), crypto_hash_sha256_BYTES * 2);
+}
+
 AnalyticsManager::AnalyticsManager(std::string deviceId, std::filesystem::path dataFolder,
                                    std::shared_ptr<engine::Dispatcher> dispatcher, std::size_t maxQueued)
-    : deviceId(std::move(deviceId)), file(std::move(dataFolder) / QUEUE_FILE),
+    : installId(InstallIdOf(deviceId)), file(std::move(dataFolder) / QUEUE_FILE),
       dispatcher(std::move(dispatcher)), limit(std::max<std::size_t>(1, maxQueued)) {
     Load();
 }
@@ -69,13 +82,8 @@ void AnalyticsManager::Load() {
         if (!usable) {
             continue;
         }
-        std::string device = deviceId;
-        if (auto a = e.find("attributes");
-            a != e.end() && a->is_object() && a->value("DeviceId", nlohmann::json()).is_string()) {
-            device = (*a)["DeviceId"].get<std::string>();
-        }
-        queue.push_back(
-            {nextSeq++, e["name"].get<std::string>(), std::move(device), e["at"].get<std::string>()});
+        // An older run saved the device id with each event; what goes out names the install.
+        queue.push_back({nextSeq++, e["name"].get<std::string>(), e["at"].get<std::string>()});
     }
     while (queue.size() > limit) {
         queue.pop_front();
@@ -85,7 +93,7 @@ void AnalyticsManager::Load() {
 void AnalyticsManager::Save() {
     nlohmann::json events = nlohmann::json::array();
     for (const QueuedEvent& e : queue) {
-        events.push_back(ToJson(e));
+        events.push_back(ToJson(e, installId));
     }
     const nlohmann::json doc = {{"format", 1}, {"events", std::move(events)}};
     writer.Write(file, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
@@ -107,7 +115,7 @@ void AnalyticsManager::RegisterCustomAnalytics(std::string_view eventName) {
                            "...' is not sent");
         return;
     }
-    queue.push_back({nextSeq++, std::string(eventName), deviceId, UtcNow()});
+    queue.push_back({nextSeq++, std::string(eventName), UtcNow()});
     while (queue.size() > limit) {
         queue.pop_front();
     }
@@ -154,7 +162,7 @@ void AnalyticsManager::Send() {
     const std::size_t count = std::min(BATCH, queue.size());
     nlohmann::json events = nlohmann::json::array();
     for (std::size_t i = 0; i < count; ++i) {
-        events.push_back(ToJson(queue[i]));
+        events.push_back(ToJson(queue[i], installId));
     }
     engine::HttpHeaders headers;
     if (!token.empty()) {

@@ -1,5 +1,5 @@
 #pragma once
-// Named usage events with the device's identifier, sent to the game backend in batches.
+// Named usage events with the install's id, sent to the game backend in batches.
 //
 //   AnalyticsManager analytics(deviceId);                  // queue kept in the data folder
 //   analytics.RegisterAnalytics("GameStarted");            // returns at once, never fails
@@ -8,9 +8,11 @@
 // Events wait in a queue of at most maxQueued() (the oldest is dropped first when it is full),
 // saved in "analytics-queue.json" off the main thread, so events of a run without network are
 // sent by a later one. While a backend is known, the queue goes out as
-// POST /v1/events {"events":[{"name","attributes":{"DeviceId"},"at"}]} with the session token,
-// at most BATCH events per request and one request at a time, off the main thread. A failed
-// send is retried after a pause that grows up to a minute; a batch the backend refuses as
+// POST /v1/events {"events":[{"name","attributes":{"DeviceId"},"at"}]} with the session token
+// (the backend knows the player by it), the "DeviceId" being InstallIdOf(device id), never the
+// device id itself: that is all a guest login needs, and the backend keeps what events carry.
+// At most BATCH events go in one request and one request at a time, off the main thread. A
+// failed send is retried after a pause that grows up to a minute; a batch the backend refuses as
 // malformed (400, 413, 422) is dropped so it cannot block the queue. Update (every frame, as a
 // component) starts sends and retries; Flush starts one at once. Main thread only.
 
@@ -40,9 +42,12 @@ public:
     struct QueuedEvent {
         std::uint64_t seq;
         std::string name;
-        std::string deviceId;
         std::string at; // UTC, "2026-12-23T01:02:03.456Z"
     };
+
+    // The SHA-256, as 64 lower-case hex digits, of "halvane-install-id:" and the device id: one id
+    // per install that logs no one in. The backend derives the same from an older client's events.
+    static std::string InstallIdOf(std::string_view deviceId);
 
     // dispatcher: where HTTP answers run (nullptr: the current World's).
     explicit AnalyticsManager(std::string deviceId,
@@ -76,7 +81,7 @@ private:
     void OnSent(std::uint64_t upTo, int status);
     void OnFailed();
 
-    std::string deviceId;
+    std::string installId;
     std::filesystem::path file;
     std::shared_ptr<engine::Dispatcher> dispatcher;
     std::size_t limit;

@@ -74,6 +74,44 @@ TEST_P(LoginTest, DeviceLoginCreatesOnceAndTheSessionReadsTheProfile) {
     EXPECT_TRUE(blank.body["details"].contains("DisplayName"));
 }
 
+// A guest login needs nothing but the device id, so whoever could read it in the database could
+// play as that guest. Events come as the game's client sent them before: naming the device by it.
+TEST_P(LoginTest, NoTableKeepsAGuestsDeviceIdInTheClearAndTheIdStillLogsIn) {
+    const std::vector<std::string> devices = {"3f2b7c1e-9a4d-4e1b-8c2f-0d9e8a7b6c5d",
+                                              "6a1d0e2c-5b7f-4c3a-9e8d-1f2a3b4c5d6e", "a-guest-device-id"};
+    std::vector<std::string> players;
+    for (const auto& device : devices) {
+        auto first = server->Post("/v1/auth/device", {{"device_id", device}});
+        ASSERT_EQ(first.status, 200) << first.text;
+        players.push_back(first.body["player_id"]);
+        const nlohmann::json events = {
+            {"events",
+             {{{"name", "GameStarted"}, {"attributes", {{"DeviceId", device}}}},
+              {{"name", "GameWon"}, {"attributes", {{"DeviceId", device}, {"Level", "1"}}}}}}};
+        auto sent = server->Post("/v1/events", events, first.body["session_token"]);
+        ASSERT_EQ(sent.status, 204) << sent.text;
+    }
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        auto again = server->Post("/v1/auth/device", {{"device_id", devices[i]}});
+        ASSERT_EQ(again.status, 200) << again.text;
+        EXPECT_EQ(again.body["player_id"], players[i]) << "the same device is the same player";
+        EXPECT_EQ(again.body["newly_created"], false);
+    }
+
+    const auto logins = ReadColumn(server->DatabaseUrl(), "SELECT external_id FROM logins");
+    const auto attributes = ReadColumn(server->DatabaseUrl(), "SELECT attributes FROM events");
+    ASSERT_EQ(logins.size(), devices.size());
+    ASSERT_EQ(attributes.size(), 2 * devices.size());
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(ValuesHoldingAny(server->DatabaseUrl(), "SELECT external_id FROM logins", devices), Rows{});
+    EXPECT_EQ(ValuesHoldingAny(server->DatabaseUrl(), "SELECT attributes FROM events", devices), Rows{});
+    for (const auto& row : attributes) {
+        const auto kept = nlohmann::json::parse(row);
+        EXPECT_TRUE(kept.contains("DeviceId")) << "the events still tell devices apart: " << row;
+    }
+    EXPECT_EQ(nlohmann::json::parse(attributes[1]).value("Level", ""), "1") << "other attributes stay";
+}
+
 TEST_P(LoginTest, RegisterThenLoginByEmailIgnoringCapitals) {
     auto created = Register("New.Player@Example.com", "secret1", "Newbie");
     ASSERT_EQ(created.status, 200) << created.text;

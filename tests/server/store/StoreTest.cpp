@@ -251,6 +251,44 @@ TEST_P(StoreTest, EventsAreStored) {
     EXPECT_NO_THROW(store->InsertEvents(player.playerId, {}, 5));
 }
 
+TEST_P(StoreTest, TheMigrationHashesAnOlderDatabasesDeviceIdsWhichStillLogIn) {
+    const std::string device = "3f2b7c1e-9a4d-4e1b-8c2f-0d9e8a7b6c5d";
+    // The database as an older server left it: the versions before the hashing, and a guest's
+    // device id kept as it came, in its login and in an event of the game's older client.
+    store.reset();
+    {
+        auto sql = test::ConnectTo(database->Url());
+        sql->Execute("DELETE FROM schema_version WHERE version >= ?", {HASHED_DEVICE_IDS_SCHEMA_VERSION});
+        sql->Execute(
+            "INSERT INTO accounts (player_id, display_name, banned, created_at) VALUES (?, 'Old', 0, 1)",
+            {std::string("P-OLD")});
+        for (const char* kind : {"device", "email"}) {
+            const std::string id = std::string(kind) == "device" ? device : "old@example.com";
+            sql->Execute("INSERT INTO logins (kind, external_id, player_id, secret_hash, created_at) "
+                         "VALUES (?, ?, 'P-OLD', ?, 1)",
+                         {std::string(kind), id, std::string(std::string(kind) == "email" ? "pw-hash" : "")});
+        }
+        sql->Execute("INSERT INTO events (player_id, name, attributes, occurred_at, received_at) "
+                     "VALUES ('P-OLD', 'GameWon', ?, '2026-12-23T00:00:00Z', 1)",
+                     {nlohmann::json{{"DeviceId", device}, {"Level", "1"}}.dump()});
+    }
+    store = OpenStore(database->Url());
+    EXPECT_EQ(store->SchemaVersion(), LatestSchemaVersion());
+
+    const auto guest = store->FindLogin(LoginKind::Device, device);
+    ASSERT_TRUE(guest) << "the raw id still finds the account";
+    EXPECT_EQ(guest->account.playerId, "P-OLD");
+    const auto email = store->FindLogin(LoginKind::Email, "old@example.com");
+    ASSERT_TRUE(email) << "other logins are kept as they were";
+    EXPECT_EQ(email->secretHash, "pw-hash");
+    for (const char* sql : {"SELECT external_id FROM logins", "SELECT attributes FROM events"})
+        EXPECT_EQ(test::ValuesHoldingAny(database->Url(), sql, {device}), std::vector<std::string>{}) << sql;
+    const auto event =
+        nlohmann::json::parse(test::ReadColumn(database->Url(), "SELECT attributes FROM events").at(0));
+    EXPECT_EQ(event.value("Level", ""), "1");
+    EXPECT_TRUE(event.contains("DeviceId"));
+}
+
 TEST_P(StoreTest, ConcurrentPlayerWritesAreEachAllOrNothing) {
     // Writes of many threads at once, which SQLite commits in batches: a write that throws or
     // does not commit leaves nothing, the others keep all they wrote.

@@ -1,5 +1,8 @@
 #include "tests/server/store/TestDatabase.h"
 
+#include "server/store/PostgresConnection.h"
+#include "server/store/SqliteConnection.h"
+
 #include <libpq-fe.h>
 #include <sodium.h>
 
@@ -88,6 +91,34 @@ std::unique_ptr<TestDatabase> MakeTestDatabase(Backend backend, std::string& why
         return nullptr;
     }
     return std::make_unique<PostgresDatabase>(base);
+}
+
+std::unique_ptr<SqlConnection> ConnectTo(const std::string& url) {
+    if (url.rfind("sqlite:", 0) == 0)
+        return std::make_unique<SqliteConnection>(url.substr(7), SqliteOptions{});
+    return std::make_unique<PostgresConnection>(url);
+}
+
+std::vector<std::string> ReadColumn(const std::string& url, const std::string& sql) {
+    const auto result = ConnectTo(url)->Execute(sql);
+    std::vector<std::string> values;
+    for (const auto& row : result.rows)
+        values.push_back(row.empty() ? std::string() : row[0].value_or(""));
+    return values;
+}
+
+std::vector<std::string> ValuesHoldingAny(const std::string& url, const std::string& sql,
+                                          const std::vector<std::string>& texts) {
+    std::vector<std::string> holding;
+    for (const auto& value : ReadColumn(url, sql)) {
+        for (const auto& text : texts) {
+            if (value.find(text) != std::string::npos) {
+                holding.push_back(value);
+                break;
+            }
+        }
+    }
+    return holding;
 }
 
 } // namespace server::test

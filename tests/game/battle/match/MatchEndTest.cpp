@@ -98,10 +98,12 @@ TEST_F(MatchTest, AWinReportThatFailsOrCannotBeReadGrantsNothingAndOffersARetry)
 // A report whose answer was lost may have been applied: sent again under its first key, the server
 // answers as it did then instead of counting the win twice.
 TEST_F(MatchTest, ARetriedWinReportKeepsItsKeyAndItsAnswerUnlocksTheNextLevel) {
+    // Every try the client makes on its own before it reports the failure loses its answer.
+    const int lostTries = 1 + static_cast<int>(Halvane::PlayFabManager::DefaultRetryPauses().size());
     int calls = 0;
     backend.On("POST /v1/functions/gameWonStoryMode", [&](const testing_backend::SentRequest&) {
-        return calls++ == 0 ? testing_backend::Unreachable()
-                            : testing_backend::FunctionAnswers(StoryWinAnswer());
+        return calls++ < lostTries ? testing_backend::Unreachable()
+                                   : testing_backend::FunctionAnswers(StoryWinAnswer());
     });
     Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
     ASSERT_GT(PlayUntilEnd(), 0);
@@ -111,7 +113,7 @@ TEST_F(MatchTest, ARetriedWinReportKeepsItsKeyAndItsAnswerUnlocksTheNextLevel) {
 
     match->RetryWinReport();
     match->RetryWinReport();
-    ASSERT_EQ(Requests("gameWonStoryMode"), 2) << "one retry while it is on its way";
+    ASSERT_EQ(Requests("gameWonStoryMode"), lostTries + 1) << "one retry while it is on its way";
     const std::string key = backend.sent[backend.sent.size() - 2].Header("Idempotency-Key");
     EXPECT_FALSE(key.empty());
     EXPECT_EQ(backend.sent.back().Header("Idempotency-Key"), key);
@@ -123,7 +125,7 @@ TEST_F(MatchTest, ARetriedWinReportKeepsItsKeyAndItsAnswerUnlocksTheNextLevel) {
     EXPECT_EQ(endings, std::vector<bool>{true});
 
     match->RetryWinReport();
-    EXPECT_EQ(Requests("gameWonStoryMode"), 2) << "a granted win is not reported again";
+    EXPECT_EQ(Requests("gameWonStoryMode"), lostTries + 1) << "a granted win is not reported again";
 }
 
 TEST_F(MatchTest, AFailedEndlessReportGrantsNothingUntilItsRetryIsAnswered) {

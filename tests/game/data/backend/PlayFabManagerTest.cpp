@@ -255,7 +255,8 @@ TEST_F(PlayFabManagerTest, AppleLoginOnThisPlatformSendsNothingAndFailsLaterWith
     ASSERT_EQ(outcome.failures, 1) << "the login screen's overlay waits for an answer";
     EXPECT_EQ(outcome.error.Error, 2010) << "the backend's AppleLoginUnavailable";
     EXPECT_EQ(outcome.error.ErrorName, "AppleLoginUnavailable");
-    EXPECT_NE(outcome.error.ErrorMessage.find("Sign in with Apple"), std::string::npos) << outcome.error.ErrorMessage;
+    EXPECT_NE(outcome.error.ErrorMessage.find("Sign in with Apple"), std::string::npos)
+        << outcome.error.ErrorMessage;
     EXPECT_FALSE(manager.HasSession());
 }
 

@@ -56,9 +56,10 @@ private:
                 headers.emplace(name, req.get_header_value(name));
             }
         }
-        httplib::Result answer = req.method == "GET"   ? backend.Get(req.path, headers)
-                                 : req.method == "PUT" ? backend.Put(req.path, headers, req.body, "application/json")
-                                                       : backend.Post(req.path, headers, req.body, "application/json");
+        httplib::Result answer = req.method == "GET" ? backend.Get(req.path, headers)
+                                 : req.method == "PUT"
+                                     ? backend.Put(req.path, headers, req.body, "application/json")
+                                     : backend.Post(req.path, headers, req.body, "application/json");
         if (!answer) {
             res.status = 502;
             return;
@@ -90,11 +91,12 @@ protected:
         backend = server::test::TestServer::Start(server::test::Backend::Sqlite, whyNot);
         ASSERT_NE(backend, nullptr) << whyNot;
         proxy = std::make_unique<LateProxy>(backend->Port());
-        prefs = std::make_unique<PlayerPrefsManager>(folder.path / "prefs", engine::ProtectedStore::Backend::File);
-        services = GameBackendServices::AddTo(
-            world.CreateObject("Services"),
-            std::make_unique<Halvane::HttpBackendTransport>(proxy->url(), world.sharedDispatcher(), CLIENT_TIMEOUT),
-            *prefs);
+        prefs = std::make_unique<PlayerPrefsManager>(folder.path / "prefs",
+                                                     engine::ProtectedStore::Backend::File);
+        services = GameBackendServices::AddTo(world.CreateObject("Services"),
+                                              std::make_unique<Halvane::HttpBackendTransport>(
+                                                  proxy->url(), world.sharedDispatcher(), CLIENT_TIMEOUT),
+                                              *prefs);
         services->playFab().SetRetryPauses({20ms, 40ms, 80ms});
 
         bool ready = false;
@@ -178,10 +180,12 @@ TEST_F(LateAnswerTest, APurchaseAnsweredTooLateIsTriedAgainWithItsKeyAndGrantedO
     proxy->lateAnswers = 1;
     ASSERT_FALSE(Buy(Halvane::NewIdempotencyKey()));
 
-    EXPECT_EQ(proxy->purchasesSeen, 2) << "the late try, then the retry that the backend answered from its record";
+    EXPECT_EQ(proxy->purchasesSeen, 2)
+        << "the late try, then the retry that the backend answered from its record";
     EXPECT_EQ(ShownCoins(), coinsBefore + 1000);
     EXPECT_EQ(ShownGems(), 40);
-    EXPECT_EQ(ServerBalances(), (std::map<std::string, std::int64_t>{{"CO", ShownCoins()}, {"GE", ShownGems()}}));
+    EXPECT_EQ(ServerBalances(),
+              (std::map<std::string, std::int64_t>{{"CO", ShownCoins()}, {"GE", ShownGems()}}));
     EXPECT_EQ(PurchaseRowsInLedger(), 2u) << "one pack: the gems paid and the coins granted";
 }
 
@@ -198,7 +202,8 @@ TEST_F(LateAnswerTest, APurchaseWhoseEveryTryIsLateFailsAndTheCallersRetryWithTh
     ASSERT_FALSE(Buy(key)) << "the player's retry";
     EXPECT_EQ(ShownCoins(), coinsBefore + 1000);
     EXPECT_EQ(ShownGems(), 40);
-    EXPECT_EQ(ServerBalances(), (std::map<std::string, std::int64_t>{{"CO", ShownCoins()}, {"GE", ShownGems()}}));
+    EXPECT_EQ(ServerBalances(),
+              (std::map<std::string, std::int64_t>{{"CO", ShownCoins()}, {"GE", ShownGems()}}));
     EXPECT_EQ(PurchaseRowsInLedger(), 2u);
 }
 

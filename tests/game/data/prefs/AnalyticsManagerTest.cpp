@@ -56,7 +56,11 @@ protected:
     std::atomic<int> status{204};
 };
 
-TEST_F(AnalyticsManagerTest, EventsGoOutAsOneBatchWithTheDeviceIdAndTheSessionToken) {
+// The device id is all a guest login needs, so events name the install by an id derived from it
+// one way, the same the backend derives from an older client's events.
+const char* const INSTALL_ID_OF_DEVICE_1 = "f9a657ee8a764be759f68752a0c9f41e542657ba801b5ac4e411eeb3733e6643";
+
+TEST_F(AnalyticsManagerTest, EventsGoOutAsOneBatchWithTheInstallIdAndTheSessionToken) {
     backend.Start();
     auto analytics = Make();
     analytics->SetBackend(backend.url(), "session-tok");
@@ -70,7 +74,7 @@ TEST_F(AnalyticsManagerTest, EventsGoOutAsOneBatchWithTheDeviceIdAndTheSessionTo
     for (const auto& b : batches) {
         for (const auto& e : b["events"]) {
             sent.push_back(e["name"]);
-            EXPECT_EQ(e["attributes"], (nlohmann::json{{"DeviceId", "device-1"}}));
+            EXPECT_EQ(e["attributes"], (nlohmann::json{{"DeviceId", INSTALL_ID_OF_DEVICE_1}}));
             EXPECT_TRUE(e["at"].is_string() && e["at"].get<std::string>().ends_with("Z")) << e;
         }
     }
@@ -95,6 +99,22 @@ TEST_F(AnalyticsManagerTest, WhileTheBackendIsUnreachableEventsWaitAndSurviveARe
     EXPECT_TRUE(analytics->queued().empty());
     analytics->WaitForSave();
     EXPECT_TRUE(Make()->queued().empty()) << "what was delivered is not sent again by the next run";
+}
+
+TEST_F(AnalyticsManagerTest, AQueueAnOlderRunSavedWithTheDeviceIdGoesOutWithoutIt) {
+    std::ofstream(dir.path / "analytics-queue.json")
+        << R"({"format":1,"events":[{"name":"GameWon","attributes":{"DeviceId":"device-1"},)"
+           R"("at":"2026-12-23T01:02:03.456Z"}]})";
+    backend.Start();
+    auto analytics = Make();
+    ASSERT_EQ(Names(analytics->queued()), (std::vector<std::string>{"GameWon"}));
+    analytics->SetBackend(backend.url(), "tok");
+    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    analytics->WaitForSave();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0]["events"][0]["attributes"], (nlohmann::json{{"DeviceId", INSTALL_ID_OF_DEVICE_1}}));
+    EXPECT_EQ(batches[0].dump().find("device-1"), std::string::npos);
 }
 
 TEST_F(AnalyticsManagerTest, AFullQueueDropsTheOldestEventsFirst) {

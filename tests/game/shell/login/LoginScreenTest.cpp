@@ -59,15 +59,16 @@ TEST_P(ReturningPlayer, IsLoggedInWithoutSeeingTheOptions) {
     EXPECT_EQ(backend->sent[0], GetParam().route);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReturningPlayer,
-    ::testing::Values(ReturningCase{"GuestBefore", "", "", "POST /v1/auth/device"},
-                      ReturningCase{"EMailAndPassword", "ada@example.org", "s3cret!", "POST /v1/auth/email"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReturningPlayer,
+                         ::testing::Values(ReturningCase{"GuestBefore", "", "", "POST /v1/auth/device"},
+                                           ReturningCase{"EMailAndPassword", "ada@example.org", "s3cret!",
+                                                         "POST /v1/auth/email"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The password went to a desktop secret store that this start cannot reach (another desktop, a
 // remote shell): the e-mail is still known, and a guest login would open another account.
-TEST_F(BackendSceneTest, AnEMailPlayerWhosePasswordCannotBeReadGetsTheLoginDialogWithTheEMailNeverAGuestLogin) {
+TEST_F(BackendSceneTest,
+       AnEMailPlayerWhosePasswordCannotBeReadGetsTheLoginDialogWithTheEMailNeverAGuestLogin) {
     prefs->SetBool("HasLoggedIn", true);
     prefs->SetString("Email", "ada@example.org");
     StartGame();
