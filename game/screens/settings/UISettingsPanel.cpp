@@ -11,6 +11,7 @@
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
+#include "game/data/prefs/AnalyticsManager.h"
 #include "game/shell/services/ApplicationSettings.h"
 #include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ScreenTheme.h"
@@ -140,6 +141,18 @@ void ShowSwitch(engine::Label* label, engine::Image* onPicture, engine::Image* o
 
 } // namespace
 
+std::string UISettingsPanel::ShownPlayerId() {
+    // The device id itself logs a guest in, so it is never shown: the install id the usage events
+    // carry names the same install for support and logs no one in. Its first 32 digits, grouped,
+    // fit the row and still find the install's events.
+    const std::string id = AnalyticsManager::InstallIdOf(ApplicationSettings::DeviceId());
+    std::string shown;
+    for (std::size_t at = 0; at < 32 && at < id.size(); at += 8) {
+        shown += (shown.empty() ? "" : "-") + id.substr(at, 8);
+    }
+    return shown;
+}
+
 void UISettingsPanel::Build() {
     engine::Object* panel = object();
     // Opaque: the home screen's logo background stays on under the settings.
@@ -222,7 +235,7 @@ void UISettingsPanel::ShowPanel(bool show) {
     UI::SetText(lblSoundFx, texts.SoundFx);
     UI::SetText(lblMoveHint, TextManager::GetLocalizedTextMain("SettingsMoveHint"));
     UI::SetText(lblPlayerId, texts.PlayerId);
-    UI::SetText(lblPlayerIdValue, ApplicationSettings::DeviceId());
+    UI::SetText(lblPlayerIdValue, ShownPlayerId());
     for (engine::Component* widget : std::initializer_list<engine::Component*>{
              btnClose, lblTitle, lblMusic, lblSoundFx, lblMoveHint, lblPlayerId, lblPlayerIdValue}) {
         UI::Show(widget, show);

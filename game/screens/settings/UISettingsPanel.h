@@ -5,6 +5,8 @@
 
 #include "game/shell/panels/BaseScreenPanel.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Image;
@@ -29,14 +31,16 @@ public:
     void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
     void DisposePanel() override;
 
-    // The close button and the four labels, their texts set first (the player id's value is the
-    // device's identifier, the one the guest login uses).
+    // The close button and the labels, their texts set first (the player id's value is
+    // ShownPlayerId, never the device identifier the guest login uses).
     void ShowPanel(bool show);
     // The switch as it stands: the "on" picture and the switch-off button when on, the "off"
     // picture and the switch-on button when off.
     void SetMusicStatus(bool isOn);
     void SetSoundFxStatus(bool isOn);
     void SetMoveHintStatus(bool isOn);
+    // What the player id row shows: an id support can look up that logs no one in.
+    static std::string ShownPlayerId();
 
 private:
     engine::Label* lblTitle = nullptr;

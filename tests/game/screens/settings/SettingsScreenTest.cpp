@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/screens/settings/SettingsManager.h"
 #include "game/screens/settings/UISettingsPanel.h"
+#include "game/data/prefs/AnalyticsManager.h"
 #include "game/shell/services/ApplicationSettings.h"
 #include "game/text/TextManager.h"
 
@@ -115,7 +116,7 @@ TEST_F(SettingsScreenTest, TheSwitchesShowWhatIsStored) {
     EXPECT_TRUE(Shown("lblSoundFx"));
 }
 
-TEST_F(SettingsScreenTest, TextsComeFromTheSettingsTextsAndThePlayerIdIsTheDevicesIdentifier) {
+TEST_F(SettingsScreenTest, TextsComeFromTheSettingsTextsAndThePlayerIdIsNotTheGuestLoginSecret) {
     Global::InstallApplicationStrings(
         {{"Settings",
           {{"Title", "Impostazioni"}, {"Music", "Musica"}, {"SoundFx", "Effetti"}, {"PlayerId", "ID"}}}});
@@ -124,7 +125,12 @@ TEST_F(SettingsScreenTest, TextsComeFromTheSettingsTextsAndThePlayerIdIsTheDevic
     EXPECT_EQ(TextOf("lblMusic"), "Musica");
     EXPECT_EQ(TextOf("lblSoundFx"), "Effetti");
     EXPECT_EQ(TextOf("lblPlayerId"), "ID");
-    EXPECT_EQ(TextOf("lblPlayerIdValue"), ApplicationSettings::DeviceId());
+    // The device id logs a guest in: the row shows the install id's grouped digits instead.
+    const std::string shown = TextOf("lblPlayerIdValue");
+    EXPECT_EQ(shown, UISettingsPanel::ShownPlayerId());
+    EXPECT_EQ(shown.size(), 35u);
+    EXPECT_EQ(AnalyticsManager::InstallIdOf(ApplicationSettings::DeviceId()).substr(0, 8), shown.substr(0, 8));
+    EXPECT_EQ(shown.find(ApplicationSettings::DeviceId()), std::string::npos);
     EXPECT_FALSE(ApplicationSettings::DeviceId().empty());
 }
 
