@@ -1,6 +1,7 @@
 #include "game/data/records/TeamMembers.h"
 
 #include "engine/core/Log.h"
+#include "game/data/records/CustomEnums.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,12 +32,16 @@ bool TeamMembers::UpdateTeamMember(TeamHeroElement teamHeroElement, std::string_
         engine::LogWarning("Hero already in team: " + teamHeroElement.Id);
         return false;
     }
-    auto slot = std::find_if(teamMembers.begin(), teamMembers.end(),
-                             [&](const TeamHeroElement& member) { return member.TeamIndex == teamIndex; });
-    if (slot == teamMembers.end()) {
+    const auto& slots = CustomEnums::TeamMembers::Slots;
+    if (std::find(slots.begin(), slots.end(), teamIndex) == slots.end()) {
         return false;
     }
-    teamMembers.erase(slot);
+    // A slot nobody holds (its hero left the catalog) is filled: the team must get back to four.
+    auto slot = std::find_if(teamMembers.begin(), teamMembers.end(),
+                             [&](const TeamHeroElement& member) { return member.TeamIndex == teamIndex; });
+    if (slot != teamMembers.end()) {
+        teamMembers.erase(slot);
+    }
     teamHeroElement.TeamIndex = std::string(teamIndex);
     teamMembers.push_back(std::move(teamHeroElement));
     // Ordinal text order of the slot names, as the slots are read everywhere in that order.

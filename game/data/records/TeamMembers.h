@@ -15,9 +15,9 @@ public:
     // nullptr when no member has the id; throws std::runtime_error when two have it.
     TeamHeroElement* GetTeamMemberByHeroId(std::string_view heroId);
 
-    // Puts the member into the slot in place of the one there. Refuses, with the warning
-    // "Hero already in team: <id>", a hero already in the team, and quietly an empty slot.
-    // Answers whether the team changed.
+    // Puts the member into the slot, in place of the one there or into the slot when nobody holds
+    // it. Refuses, with the warning "Hero already in team: <id>", a hero already in the team, and
+    // quietly a slot name that is none of the four. Answers whether the team changed.
     bool UpdateTeamMember(TeamHeroElement teamHeroElement, std::string_view teamIndex);
 
 private:

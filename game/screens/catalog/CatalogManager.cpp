@@ -1,7 +1,11 @@
 #include "game/screens/catalog/CatalogManager.h"
 
+#include "game/audio/AudioManager.h"
+#include "game/data/records/CustomEnums.h"
 #include "game/data/session/SessionDataManager.h"
+#include "game/screens/cards/CardsManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
+#include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
@@ -9,14 +13,27 @@
 using State = GameSpecificGameSceneFSMState;
 
 void GameManager::CatalogManager::Init() {
-    AttachEvents(true);
+    if (_topMenu != nullptr) {
+        _topMenu->ShowCommonBackground();
+        _topMenu->ShowProfileInfo(false);
+        _topMenu->ShowBtnSettings(false);
+    }
+    if (_audioManager != nullptr && _sessionDataManager != nullptr) {
+        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
+    }
+    // Init runs again when the customize panel closes: the handlers of the last build go first.
+    AttachEvents(false);
     StopRoutine(pendingTutorial);
     pendingTutorial = {};
     if (_sessionDataManager != nullptr && _tutorial != nullptr &&
         _sessionDataManager->HasToShowCatalogTutorial()) {
+        ScreenEvents::Attach(true, _customPanels->CatalogPanel->Fields.BtnBack, [this] { BackToHome(); });
         pendingTutorial = StartRoutine(_tutorial->SetTutorialToShow(
             TutorialChapterIdEnum::Catalog, [] { _gameState->ChangeState(State::Catalog); }));
+        return;
     }
+    BuildCards();
+    AttachEvents(true);
 }
 
 void GameManager::CatalogManager::Dispose() {
@@ -25,7 +42,81 @@ void GameManager::CatalogManager::Dispose() {
     pendingTutorial = {};
 }
 
+void GameManager::CatalogManager::BuildCards() {
+    if (_sessionDataManager == nullptr || _cardsManager == nullptr) {
+        return;
+    }
+    CardSet set;
+    set.Container = _customPanels->CatalogPanel->Fields.Containers.HeroesContainer;
+    for (CatalogHeroElement& hero : _sessionDataManager->GetHeroesCatalog()) {
+        const std::string skinId = _sessionDataManager->GetSelectedSkinId(hero.Id);
+        set.Cards.push_back(
+            CardsManager::GetCatalogHeroCardConverted(hero, _cardsManager->GetHeroSprite(&hero, hero.Id, skinId)));
+    }
+    _cardsManager->InitCatalogHeroCardSet(std::move(set), CardsManager::HEROES_CARDS);
+}
+
 void GameManager::CatalogManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->CatalogPanel->Fields;
-    ScreenEvents::Attach(attach, fields.BtnBack, [] { _gameState->ChangeState(State::Home); });
+    ScreenEvents::Attach(attach, _customPanels->CatalogPanel->Fields.BtnBack, [this] { BackToHome(); });
+    if (_cardsManager == nullptr) {
+        return;
+    }
+    for (CatalogHeroCard* card : _cardsManager->GetHeroCards(CardsManager::HEROES_CARDS)) {
+        ScreenEvents::Attach(attach, card->SelectCardButton, [this, id = card->Id] { OpenCustomizeHeroPanel(id); });
+    }
+}
+
+bool GameManager::CatalogManager::CanPay(std::string_view currency, std::int64_t price) const {
+    if (_sessionDataManager == nullptr) {
+        return false;
+    }
+    if (currency == CustomEnums::Currency::Coins) {
+        return _sessionDataManager->GetUserCoins() >= price;
+    }
+    if (currency == CustomEnums::Currency::Gems) {
+        return _sessionDataManager->GetUserGems() >= price;
+    }
+    return false;
+}
+
+bool GameManager::CatalogManager::CanUserBuyHero(const CatalogHeroElement& hero) const {
+    return CanPay(hero.Currency, hero.Price);
+}
+
+bool GameManager::CatalogManager::CanUserBuySkin(const Skin& skin) const {
+    return CanPay(skin.Currency, skin.Price);
+}
+
+bool GameManager::CatalogManager::CanUserBuyLevelUp(const LevelUpVariants& levelUpVariants) const {
+    return CanPay(CustomEnums::Currency::Coins, levelUpVariants.LevelUpPrice);
+}
+
+LevelUpVariants GameManager::CatalogManager::GetLevelUpVariants(std::string_view heroId,
+                                                                std::int32_t heroLevel) const {
+    LevelUpVariants variants;
+    if (_sessionDataManager == nullptr) {
+        return variants;
+    }
+    const std::optional<CatalogHeroElement> baseHero = _sessionDataManager->GetBaseHero(heroId);
+    if (!baseHero) {
+        return variants;
+    }
+    variants.LevelUpPrice = _sessionDataManager->GetLevelsUpPrice(heroLevel, 1);
+    variants.AtkIncreaseValue = _sessionDataManager->GetLevelUpAtkIncreaseValue(baseHero->Stats->Atk);
+    variants.DefIncreaseValue = _sessionDataManager->GetLevelUpDefIncreaseValue(baseHero->Stats->Def);
+    variants.HpIncreaseValue = _sessionDataManager->GetLevelUpHpIncreaseValue(baseHero->Stats->Hp);
+    return variants;
+}
+
+void GameManager::CatalogManager::OpenCustomizeHeroPanel(const std::string& cardId) {
+    CatalogHeroCard* card = _cardsManager != nullptr ? _cardsManager->GetCard(cardId) : nullptr;
+    if (card == nullptr || card->Hero == nullptr) {
+        return;
+    }
+    _customPanels->CatalogPanel->OpenCustomizeHero(*card->Hero,
+                                                   GetLevelUpVariants(card->Hero->Id, card->Hero->Stats->Level));
+}
+
+void GameManager::CatalogManager::BackToHome() {
+    _gameState->ChangeState(State::Home);
 }

@@ -17,6 +17,11 @@ void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switc
     GameManager::Customize()->Init();
 }
 
+void UICustomizePanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher, CatalogHeroElement&,
+                                 const LevelUpVariants&) {
+    InitPanel(hub, switcher);
+}
+
 void UICustomizePanel::DisposePanel() {
     GameManager::Customize()->Dispose();
     HidePanel();

@@ -41,10 +41,18 @@ TEST_F(TeamMembersTest, HeroAlreadyInTeamIsRefusedWithAWarning) {
     EXPECT_EQ(team.GetTeamMemberByHeroId("c")->TeamIndex, "TeamMember3");
 }
 
-TEST_F(TeamMembersTest, EmptySlotChangesNothing) {
-    team.LoadMembers({Member("a", "TeamMember1")});
-    EXPECT_FALSE(team.UpdateTeamMember(Member("e", "NotAssigned"), "TeamMember2"));
-    EXPECT_EQ(Ids(), (std::vector<std::string>{"a@TeamMember1"}));
+TEST_F(TeamMembersTest, AnEmptySlotIsFilledInSlotOrder) {
+    team.LoadMembers({Member("a", "TeamMember1"), Member("d", "TeamMember4")});
+    EXPECT_TRUE(team.UpdateTeamMember(Member("e", "NotAssigned"), "TeamMember3"));
+    EXPECT_TRUE(team.UpdateTeamMember(Member("f", "NotAssigned"), "TeamMember2"));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a@TeamMember1", "f@TeamMember2", "e@TeamMember3", "d@TeamMember4"}));
+}
+
+TEST_F(TeamMembersTest, ASlotNameThatIsNoneOfTheFourChangesNothing) {
+    for (const char* slot : {"NotAssigned", "TeamMember5", ""}) {
+        EXPECT_FALSE(team.UpdateTeamMember(Member("e", "NotAssigned"), slot)) << slot;
+    }
+    EXPECT_EQ(team.GetTeamMembers().size(), 4u);
 }
 
 TEST_F(TeamMembersTest, LookupByHeroId) {
