@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "game/art/ArtPictures.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/screens/lists/ListRowLook.h"
 
 #include <string>
@@ -17,10 +17,10 @@ namespace CardLook {
 
 Window AddPictureWindow(engine::Object* face, engine::Vec2 size, float centreY, float pictureSize) {
     Window window;
-    window.window = BattleWidgets::AddPanel(face, "imgWindow", size, BattleTheme::DIALOG_INNER, 26);
-    BattleWidgets::Place(window.window->object(), {0, centreY});
+    window.window = DialogWidgets::AddPanel(face, "imgWindow", size, ScreenTheme::DIALOG_INNER, 26);
+    DialogWidgets::Place(window.window->object(), {0, centreY});
     ListRowLook::AddDisc(window.window->object(), "imgGlow", pictureSize + 20,
-                         BattleWidgets::Lighter(BattleTheme::DIALOG_INNER));
+                         DialogWidgets::Lighter(ScreenTheme::DIALOG_INNER));
     window.picture = ListRowLook::AddPictureAt(window.window->object(), "ImgHero", UNKNOWN_HERO, pictureSize, {0, 0});
     return window;
 }
@@ -35,10 +35,10 @@ engine::Label* AddName(engine::Object* face, float width, float centreY) {
 
 LevelBadge AddLevelBadge(engine::Object* face, engine::Vec2 at) {
     LevelBadge badge;
-    badge.badge = BattleWidgets::AddPanel(face, "imgLevel", {96, 62}, BattleTheme::LEVEL_BADGE, 24);
-    BattleWidgets::Place(badge.badge->object(), at);
+    badge.badge = DialogWidgets::AddPanel(face, "imgLevel", {96, 62}, ScreenTheme::LEVEL_BADGE, 24);
+    DialogWidgets::Place(badge.badge->object(), at);
     OutlinedLabel* level = ListRowLook::AddCaption(badge.badge->object(), "LblHeroLevel", 40, {88, 54}, {0, 0});
-    level->color = BattleTheme::LEVEL_TEXT;
+    level->color = ScreenTheme::LEVEL_TEXT;
     level->outlineWidth = 0;
     level->shadowOffset = {0, 0};
     level->autoSize = true;
@@ -50,7 +50,7 @@ LevelBadge AddLevelBadge(engine::Object* face, engine::Vec2 at) {
 std::vector<engine::Image*> AddStars(engine::Object* face, int count, float centreY, float starSize) {
     engine::Object* row = face->CreateChild("imgStars");
     engine::SetSize(row, {(starSize + 4) * static_cast<float>(count), starSize});
-    BattleWidgets::Place(row, {0, centreY});
+    DialogWidgets::Place(row, {0, centreY});
     row->AddComponent<engine::HorizontalLayout>()->spacing = 4;
     std::vector<engine::Image*> stars;
     for (int i = 0; i < count; ++i) {
@@ -64,12 +64,12 @@ ExpBar AddExpBar(engine::Object* face, engine::Vec2 size, float centreY) {
     ExpBar bar;
     engine::Object* holder = face->CreateChild("SliderExp");
     engine::SetSize(holder, size);
-    BattleWidgets::Place(holder, {0, centreY});
+    DialogWidgets::Place(holder, {0, centreY});
     bar.slider = holder->AddComponent<engine::Slider>();
     bar.slider->interactable = false;
     bar.slider->trackColor = bar.slider->fillColor = bar.slider->handleColor = engine::Color::Clear();
-    bar.back = BattleWidgets::AddPanel(holder, "imgExpBack", size, BattleTheme::MANA_BACK, size.y / 2);
-    bar.fill = BattleWidgets::AddPanel(bar.back->object(), "imgExpFill", size, BattleTheme::EXP_FILL, size.y / 2);
+    bar.back = DialogWidgets::AddPanel(holder, "imgExpBack", size, CardLook::BAR_BACK, size.y / 2);
+    bar.fill = DialogWidgets::AddPanel(bar.back->object(), "imgExpFill", size, ScreenTheme::EXP_FILL, size.y / 2);
     bar.fill->fillMethod = engine::FillMethod::Horizontal;
     bar.maxMark = ListRowLook::AddPictureAt(holder, "ImgMaxExp", ArtPictures::GLOW_STAR, size.y + 16,
                                             {size.x / 2 - 4, 0});
@@ -91,13 +91,13 @@ void SetExpValue(engine::Slider* slider, engine::Image* fill, float value) {
 
 Price AddPrice(engine::Object* face, engine::Vec2 at) {
     Price price;
-    price.pill = BattleWidgets::AddPanel(face, "imgPrice", {200, 50}, BattleTheme::MANA_BACK, 25);
-    BattleWidgets::Place(price.pill->object(), at);
+    price.pill = DialogWidgets::AddPanel(face, "imgPrice", {200, 50}, CardLook::BAR_BACK, 25);
+    DialogWidgets::Place(price.pill->object(), at);
     price.coin = ListRowLook::AddPictureAt(price.pill->object(), "imgPriceCoin", ArtPictures::COIN, 40, {-72, 0});
     price.gem = ListRowLook::AddPictureAt(price.pill->object(), "imgPriceGem", ArtPictures::GEM, 40, {-72, 0});
     OutlinedLabel* amount = ListRowLook::AddCaption(price.pill->object(), "lblPrice", 34, {136, 46}, {22, 0});
     amount->autoSize = true;
-    amount->color = BattleTheme::GOLD_TEXT;
+    amount->color = ScreenTheme::GOLD_TEXT;
     price.amount = amount;
     return price;
 }

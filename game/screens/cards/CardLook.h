@@ -23,6 +23,8 @@ inline constexpr const char* LOCK = "twemoji/1f512";
 inline constexpr const char* IN_TEAM = "twemoji/2705";
 inline constexpr const char* EMPTY_SLOT = "twemoji/2795";
 
+inline constexpr engine::Color BAR_BACK = engine::Color::Rgb(0x0E1030);
+
 inline constexpr engine::Color COMMON = engine::Color::Rgb(0x8A94A6);
 inline constexpr engine::Color UNCOMMON = engine::Color::Rgb(0x4CBF4F);
 inline constexpr engine::Color RARE = engine::Color::Rgb(0x3F8CE0);

@@ -1,32 +1,33 @@
 #pragma once
-// The frame of the card screens (catalog, team, bench): a header with a raised back button and a
-// title ribbon, and a dark board under a grid of cards that scrolls when it outgrows the board.
+// The board the card screens (catalog, team, bench) lay their cards on: a dark rounded panel with
+// a grid of cards inside that scrolls when it outgrows the panel.
 
 #include "engine/render/Geometry.h"
 
 #include <string>
 
 namespace engine {
-class Button;
-class Label;
 class Object;
 } // namespace engine
 
 namespace CardScreenLook {
 
-struct Header {
-    engine::Button* back = nullptr;
-    engine::Label* title = nullptr;
+struct Board {
+    engine::Vec2 size;
+    engine::Vec2 cellSize;
+    float spacing = 24;
+    int columns = 1;
 };
-// The back button at the left and the title ribbon beside it, centred at `centreY`; `width` is the
-// room the two share, centred on the canvas.
-Header AddHeader(engine::Object* parent, float centreY, float width, const std::string& backName,
-                 const std::string& titleName);
-
-// The board of `size` at `centre`, with a scroll view (`scrollName`) whose content (`contentName`,
-// answered) lays the cards out in rows of `columns`.
-engine::Object* AddCardBoard(engine::Object* parent, engine::Vec2 size, engine::Vec2 centre, engine::Vec2 cellSize,
-                             engine::Vec2 spacing, int columns, const std::string& scrollName,
+// The board as the last child of `parent` (named "imgBoard", of the board's size, so a layout
+// places it), with a scroll view `scrollName` inside; answers the grid's content `contentName`.
+engine::Object* AddCardBoard(engine::Object* parent, const Board& board, const std::string& scrollName,
                              const std::string& contentName);
+
+// The kit's sheet lets the home screen's backgrounds show faintly through; under rows of cards
+// that reads as a ghost title, so the card screens draw it solid.
+void MakeSheetOpaque(engine::Object* panel);
+
+// Makes the frame's column take the room from `top` to `bottom` (canvas units) across `width`.
+void FitColumn(engine::Object* column, float width, float top, float bottom);
 
 } // namespace CardScreenLook

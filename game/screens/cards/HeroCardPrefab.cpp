@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "game/art/ArtPictures.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/screens/cards/CardLook.h"
 #include "game/screens/lists/ListRowLook.h"
 
@@ -51,13 +51,13 @@ std::unique_ptr<engine::Object> HeroCardPrefab::BuildTemplate(const std::string&
     card->ImgMaxExp = bar.maxMark;
 
     // The lock dims the picture only, so the name and the stars stay readable.
-    card->imgLocked = BattleWidgets::AddPanel(face, "imgLocked", WINDOW, ListRowLook::LOCKED_DIM, 26);
-    BattleWidgets::Place(card->imgLocked->object(), {0, WINDOW_Y});
+    card->imgLocked = DialogWidgets::AddPanel(face, "imgLocked", WINDOW, ListRowLook::LOCKED_DIM, 26);
+    DialogWidgets::Place(card->imgLocked->object(), {0, WINDOW_Y});
     ListRowLook::AddPictureAt(card->imgLocked->object(), "imgLock", CardLook::LOCK, 110, {0, 0});
 
     OutlinedLabel* unlock = ListRowLook::AddCaption(face, "lblUnlock", 36, {CARD.x - 30, 46}, {0, -140});
     unlock->autoSize = true;
-    unlock->color = BattleTheme::GOLD_TEXT;
+    unlock->color = ScreenTheme::GOLD_TEXT;
     card->lblUnlock = unlock;
 
     CardLook::Price price = CardLook::AddPrice(face, {0, -186});

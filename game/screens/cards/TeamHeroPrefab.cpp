@@ -6,15 +6,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/screens/cards/CardLook.h"
 #include "game/screens/lists/ListRowLook.h"
 
 namespace {
 constexpr engine::Vec2 CARD = TeamHeroPrefab::SIZE;
-constexpr engine::Vec2 WINDOW{410, 260};
-constexpr float WINDOW_Y = 6;
+constexpr engine::Vec2 WINDOW{400, 230};
+constexpr float WINDOW_Y = 0;
 constexpr engine::Vec2 RARITY{280, 58};
 constexpr engine::Color FRAME = engine::Color::Rgb(0x2F5597);
 } // namespace
@@ -26,7 +26,7 @@ std::unique_ptr<engine::Object> TeamHeroPrefab::BuildTemplate(const std::string&
     engine::Object* face = root.get();
 
     // The highlight is a glowing rim behind the card.
-    engine::Image* glow = BattleWidgets::AddPanel(face, "ImgSelected", {CARD.x + 30, CARD.y + 30}, ListRowLook::GLOW, 48);
+    engine::Image* glow = DialogWidgets::AddPanel(face, "ImgSelected", {CARD.x + 30, CARD.y + 30}, ListRowLook::GLOW, 48);
     card->ImgSelected = glow->object();
     ListRowLook::AddRaisedFace(face, "imgFrame", CARD, FRAME, 38);
 
@@ -38,15 +38,15 @@ std::unique_ptr<engine::Object> TeamHeroPrefab::BuildTemplate(const std::string&
     const char* names[] = {"ImgRarityCommon", "ImgRarityUncommon", "ImgRarityRare", "ImgRarityEpic",
                            "ImgRarityLegendary"};
     for (std::size_t i = 0; i < std::size(badges); ++i) {
-        *badges[i].first = BattleWidgets::AddPanel(face, names[i], RARITY, badges[i].second, RARITY.y / 2);
-        BattleWidgets::Place((*badges[i].first)->object(), {0, CARD.y / 2 - 44});
+        *badges[i].first = DialogWidgets::AddPanel(face, names[i], RARITY, badges[i].second, RARITY.y / 2);
+        DialogWidgets::Place((*badges[i].first)->object(), {0, CARD.y / 2 - 44});
     }
     OutlinedLabel* rarity = ListRowLook::AddCaption(face, "LblRarity", 36, {RARITY.x - 24, RARITY.y - 8},
                                                     {0, CARD.y / 2 - 44});
     rarity->autoSize = true;
     card->LblRarity = rarity;
 
-    card->LblHeroName = CardLook::AddName(face, CARD.x - 40, CARD.y / 2 - 118);
+    card->LblHeroName = CardLook::AddName(face, CARD.x - 40, CARD.y / 2 - 110);
     card->LblHeroName->fontSize = 52;
 
     CardLook::Window window = CardLook::AddPictureWindow(face, WINDOW, WINDOW_Y, PICTURE.x);
@@ -58,9 +58,9 @@ std::unique_ptr<engine::Object> TeamHeroPrefab::BuildTemplate(const std::string&
     card->LblHeroLevel = badge.level;
     card->imgMaxLevel = badge.crown;
 
-    card->ImgStarsActive = CardLook::AddStars(face, STARS, -160, 52);
+    card->ImgStarsActive = CardLook::AddStars(face, STARS, -148, 50);
 
-    CardLook::ExpBar bar = CardLook::AddExpBar(face, {380, 40}, -232);
+    CardLook::ExpBar bar = CardLook::AddExpBar(face, {380, 40}, -210);
     card->imgExpFill = bar.fill;
     card->SliderExp = bar.slider;
     card->LblCurrentExp = bar.label;

@@ -21,8 +21,8 @@ class Slider;
 class TeamHeroPrefab : public engine::ComponentBase<TeamHeroPrefab> {
 public:
     static constexpr int STARS = 5;
-    static constexpr engine::Vec2 SIZE{470, 600};
-    static constexpr engine::Vec2 PICTURE{210, 210};
+    static constexpr engine::Vec2 SIZE{460, 540};
+    static constexpr engine::Vec2 PICTURE{190, 190};
 
     engine::Button* BtnSelectTeamHero = nullptr;
     engine::Image* ImgRarityCommon = nullptr;

@@ -1,11 +1,9 @@
 #include "game/screens/catalog/CatalogManager.h"
 
-#include "game/audio/AudioManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/cards/CardsManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
-#include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
@@ -13,33 +11,29 @@
 using State = GameSpecificGameSceneFSMState;
 
 void GameManager::CatalogManager::Init() {
-    if (_topMenu != nullptr) {
-        _topMenu->ShowCommonBackground();
-        _topMenu->ShowProfileInfo(false);
-        _topMenu->ShowBtnSettings(false);
-    }
-    if (_audioManager != nullptr && _sessionDataManager != nullptr) {
-        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
-    }
-    // Init runs again when the customize panel closes: the handlers of the last build go first.
-    AttachEvents(false);
     StopRoutine(pendingTutorial);
     pendingTutorial = {};
-    if (_sessionDataManager != nullptr && _tutorial != nullptr &&
-        _sessionDataManager->HasToShowCatalogTutorial()) {
-        ScreenEvents::Attach(true, _customPanels->CatalogPanel->Fields.BtnBack, [this] { BackToHome(); });
+    if (_sessionDataManager != nullptr && _tutorial != nullptr && _sessionDataManager->HasToShowCatalogTutorial()) {
+        MenuScreenManager::Init();
         pendingTutorial = StartRoutine(_tutorial->SetTutorialToShow(
             TutorialChapterIdEnum::Catalog, [] { _gameState->ChangeState(State::Catalog); }));
         return;
     }
+    // Init runs again when the customize panel closes: the last build's handlers go (the base's
+    // AttachEvents(false)) before the cards are built again and wired.
+    AttachEvents(false);
     BuildCards();
-    AttachEvents(true);
+    MenuScreenManager::Init();
 }
 
 void GameManager::CatalogManager::Dispose() {
-    AttachEvents(false);
+    MenuScreenManager::Dispose();
     StopRoutine(pendingTutorial);
     pendingTutorial = {};
+}
+
+MenuScreenPanel* GameManager::CatalogManager::View() const {
+    return _customPanels != nullptr ? _customPanels->CatalogPanel : nullptr;
 }
 
 void GameManager::CatalogManager::BuildCards() {
@@ -57,7 +51,7 @@ void GameManager::CatalogManager::BuildCards() {
 }
 
 void GameManager::CatalogManager::AttachEvents(bool attach) {
-    ScreenEvents::Attach(attach, _customPanels->CatalogPanel->Fields.BtnBack, [this] { BackToHome(); });
+    MenuScreenManager::AttachEvents(attach);
     if (_cardsManager == nullptr) {
         return;
     }
@@ -118,5 +112,5 @@ void GameManager::CatalogManager::OpenCustomizeHeroPanel(const std::string& card
 }
 
 void GameManager::CatalogManager::BackToHome() {
-    _gameState->ChangeState(State::Home);
+    GoBack();
 }

@@ -1,27 +1,28 @@
 #pragma once
-// The controller of the hero catalog: one card per hero of the game, bought or not, in catalog
-// order; touching a card opens the customize panel for that hero, and closing the panel runs Init
-// again so the cards show what changed. Its first opening hands over to the catalog's tutorial,
-// which opens the catalog again when read.
+// The controller of the hero catalog, opened and closed by the screen kit (MenuScreenManager),
+// which sets the top menu, starts the music and wires the back button. One card per hero of the
+// game, bought or not, in catalog order; touching a card opens the customize panel for that hero,
+// and closing the panel runs Init again so the cards show what changed. Its first opening hands
+// over to the catalog's tutorial, which opens the catalog again when read.
 //
 // It also holds the purchase rules the customize panel asks before it calls the backend.
 
 #include "game/data/records/HeroRecords.h"
 #include "game/screens/catalog/LevelUpVariants.h"
 #include "game/shell/hub/GameManager.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class GameManager::CatalogManager : public engine::Component {
+class GameManager::CatalogManager : public MenuScreenManager {
 public:
     // Builds the cards again each time, with exactly one handler per button.
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
 
     // Whether the player holds at least the price in the price's currency ("CO" coins, "GE" gems);
     // any other currency cannot be paid.
@@ -37,8 +38,11 @@ public:
     void OpenCustomizeHeroPanel(const std::string& cardId);
     void BackToHome();
 
+protected:
+    MenuScreenPanel* View() const override;
+    void AttachEvents(bool attach) override;
+
 private:
-    void AttachEvents(bool attach);
     void BuildCards();
     bool CanPay(std::string_view currency, std::int64_t price) const;
 

@@ -1,11 +1,11 @@
 #pragma once
-// The view of the hero catalog, a full screen under the top menu: the back button and the title
-// over a scrolling grid of hero cards (built by the card builder). The customize panel opens over
-// it for one hero.
+// The view of the hero catalog, a full screen under the top menu. The screen kit (MenuScreenPanel)
+// gives the frame, the title and the back button; the screen adds a scrolling grid of hero cards
+// (built by the card builder). The customize panel opens over it for one hero.
 
 #include "game/data/records/HeroRecords.h"
 #include "game/screens/catalog/LevelUpVariants.h"
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
@@ -15,8 +15,9 @@ class Object;
 
 class UICustomizePanel;
 
-class UICatalogPanel : public BaseScreenPanel {
+class UICatalogPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Heroes", .plainTopMenu = true, .startsMusic = true};
     static constexpr int COLUMNS = 3;
 
     struct CardsContainer {
@@ -28,17 +29,18 @@ public:
     };
     PublicFields Fields;
 
-    void Build() override;
-    // Only the top menu and this panel; the title; then the controller.
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UICatalogPanel() : MenuScreenPanel(LOOK) {}
 
     // The customize panel for the hero (the session data's record) and its next level.
     void OpenCustomizeHero(CatalogHeroElement& hero, const LevelUpVariants& levelUpVariants);
 
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
+
 private:
     engine::Object* HeroesCardsContainer = nullptr;
     engine::Label* lblCatalogTitle = nullptr;
-    engine::Button* btnBack = nullptr;
     UICustomizePanel* customizePanel = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "game/screens/team/TeamBenchManager.h"
 
-#include "game/audio/AudioManager.h"
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/cards/CardsManager.h"
 #include "game/screens/cards/HeroCardPrefab.h"
@@ -10,9 +9,6 @@
 #include "game/shell/panels/CustomPanels.h"
 
 void GameManager::TeamBenchManager::Init(const std::string& teamMemberIndexToChange) {
-    if (_audioManager != nullptr && _sessionDataManager != nullptr) {
-        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
-    }
     AttachEvents(false);
     this->teamMemberIndexToChange = teamMemberIndexToChange;
     if (_sessionDataManager != nullptr && _cardsManager != nullptr) {
@@ -26,15 +22,15 @@ void GameManager::TeamBenchManager::Init(const std::string& teamMemberIndexToCha
         }
         _cardsManager->InitTeamBenchCardset(std::move(set));
     }
-    AttachEvents(true);
+    MenuScreenManager::Init();
 }
 
-void GameManager::TeamBenchManager::Dispose() {
-    AttachEvents(false);
+MenuScreenPanel* GameManager::TeamBenchManager::View() const {
+    return _customPanels != nullptr ? _customPanels->TeamBenchPanel : nullptr;
 }
 
 void GameManager::TeamBenchManager::AttachEvents(bool attach) {
-    ScreenEvents::Attach(attach, _customPanels->TeamBenchPanel->Fields.BtnBack, [this] { BackToTeamPanel(); });
+    MenuScreenManager::AttachEvents(attach);
     if (_cardsManager == nullptr) {
         return;
     }
@@ -59,5 +55,5 @@ void GameManager::TeamBenchManager::PutIntoSlot(const std::string& heroId) {
 }
 
 void GameManager::TeamBenchManager::BackToTeamPanel() {
-    _customPanels->TeamBenchPanel->DisposePanel();
+    GoBack();
 }

@@ -1,7 +1,6 @@
 #include "game/screens/team/TeamManager.h"
 
 #include "engine/ui/Label.h"
-#include "game/audio/AudioManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/cards/CardsManager.h"
@@ -13,20 +12,16 @@
 
 #include <algorithm>
 
-using State = GameSpecificGameSceneFSMState;
-
 void GameManager::TeamManager::Init() {
-    if (_audioManager != nullptr && _sessionDataManager != nullptr) {
-        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
-    }
-    // Init runs again after every change of a member: the handlers of the last build go first.
+    // Init runs again after every change of a member: the last build's handlers go before the
+    // cards are built again and wired.
     AttachEvents(false);
     BuildCards();
-    AttachEvents(true);
+    MenuScreenManager::Init();
 }
 
-void GameManager::TeamManager::Dispose() {
-    AttachEvents(false);
+MenuScreenPanel* GameManager::TeamManager::View() const {
+    return _customPanels != nullptr ? _customPanels->TeamPanel : nullptr;
 }
 
 void GameManager::TeamManager::BuildCards() {
@@ -57,9 +52,8 @@ void GameManager::TeamManager::BuildCards() {
 }
 
 void GameManager::TeamManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->TeamPanel->Fields;
-    ScreenEvents::Attach(attach, fields.BtnBack, [this] { BackToHome(); });
-    ScreenEvents::Attach(attach, fields.BtnChangeHero, [this] { OpenBenchForHighlightedSlot(); });
+    MenuScreenManager::AttachEvents(attach);
+    ScreenEvents::Attach(attach, _customPanels->TeamPanel->Fields.BtnChangeHero, [this] { OpenBenchForHighlightedSlot(); });
     if (_cardsManager == nullptr) {
         return;
     }
@@ -78,5 +72,5 @@ void GameManager::TeamManager::OpenBenchForHighlightedSlot() {
 }
 
 void GameManager::TeamManager::BackToHome() {
-    _gameState->ChangeState(State::Home);
+    GoBack();
 }

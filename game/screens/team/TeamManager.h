@@ -1,21 +1,23 @@
 #pragma once
-// The controller of the team screen: one card per slot, the first highlighted; touching a card
-// moves the highlight, the change button opens the bench for the highlighted slot. A slot nobody
-// holds (its hero left the catalog) shows an empty card the bench can fill.
+// The controller of the team screen, opened and closed by the screen kit (MenuScreenManager),
+// which starts the music and wires the back button. One card per slot, the first highlighted;
+// touching a card moves the highlight, the change button opens the bench for the highlighted
+// slot. A slot nobody holds (its hero left the catalog) shows an empty card the bench can fill.
 
 #include "game/shell/hub/GameManager.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
-#include "engine/core/Component.h"
-
-class GameManager::TeamManager : public engine::Component {
+class GameManager::TeamManager : public MenuScreenManager {
 public:
     // Builds the cards again each time, with exactly one handler per button.
-    void Init();
-    void Dispose();
+    void Init() override;
     void BackToHome();
 
+protected:
+    MenuScreenPanel* View() const override;
+    void AttachEvents(bool attach) override;
+
 private:
-    void AttachEvents(bool attach);
     void BuildCards();
     void OpenBenchForHighlightedSlot();
 };

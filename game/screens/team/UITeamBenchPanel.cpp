@@ -1,62 +1,57 @@
 #include "game/screens/team/UITeamBenchPanel.h"
 
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/cards/CardScreenLook.h"
 #include "game/screens/cards/HeroCardPrefab.h"
 #include "game/screens/team/TeamBenchManager.h"
-#include "game/shell/panels/CustomPanels.h"
-#include "game/shell/panels/PanelsManager.h"
-#include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/ui/UITheme.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
 
 namespace UI = Halvane::Utils::UserInterface;
 
 namespace {
-constexpr engine::Color RIBBON = engine::Color::Rgb(0x4CBF4F);
-constexpr engine::Vec2 DIALOG{1010, 1420};
-constexpr float DIALOG_Y = -160;
+// Wider and taller than the kit's usual dialog: three cards to a row.
+constexpr engine::Vec2 BOX{1020, 1560};
+constexpr float BOX_Y = -120;
+constexpr float TITLE_BAR = 160;
 } // namespace
 
-void UITeamBenchPanel::Build() {
-    engine::EnsureRect(object())->fillParent = true;
-    // The dimmed backdrop takes the taps meant for the team screen beneath.
-    modalBackground = object()->CreateChild("modalBackground");
-    ViewBuilder::FillWith(modalBackground, BattleTheme::SHADOW.WithAlpha(0.7f));
-    OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(object(), DIALOG, RIBBON, &title);
-    modalCustomize = box->parent();
-    BattleWidgets::Place(modalCustomize, {0, DIALOG_Y});
-    lblTitle = title;
-    title->autoSize = true;
-    // The cards lie on the dialog's inner board.
-    heroesBenchContainer = CardScreenLook::AddCardBoard(box, {DIALOG.x - 48, DIALOG.y - 190}, {0, -60},
-                                                        HeroCardPrefab::SIZE, {20, 26}, 3, "benchScroll",
-                                                        "heroesBenchContainer");
-    btnBack = BattleWidgets::AddButton(box, "btnBack", "X", BattleTheme::BUTTON_RED, {120, 120}, 64);
-    BattleWidgets::Place(btnBack->object(), {DIALOG.x / 2 - 36, DIALOG.y / 2 + 4});
-    Fields = {{heroesBenchContainer}, btnBack};
+void UITeamBenchPanel::BuildContent(engine::Object* content) {
+    modalBackground = object();
+    modalCustomize = content->parent();
+    engine::SetSize(modalCustomize, BOX);
+    engine::SetPosition(modalCustomize, {0, BOX_Y});
+    const float barY = BOX.y / 2 - TITLE_BAR / 2;
+    if (engine::Object* bar = modalCustomize->Find("titlebar")) {
+        engine::SetSize(bar, {BOX.x, TITLE_BAR});
+        engine::SetPosition(bar, {0, barY});
+    }
+    if (engine::Object* title = modalCustomize->Find("lblTitle")) {
+        engine::SetPosition(title, {0, barY});
+        lblTitle = title->GetComponent<engine::Label>();
+    }
+    const float top = BOX.y / 2 - TITLE_BAR - 20;
+    const float bottom = -BOX.y / 2 + 30;
+    engine::SetSize(content, {BOX.x - 40, top - bottom});
+    engine::SetPosition(content, {0, (top + bottom) / 2});
+    const float boardHeight = top - bottom - UITheme::BUTTON_SIZE.y - UITheme::SPACING;
+    heroesBenchContainer = CardScreenLook::AddCardBoard(
+        content, {{BOX.x - 40, boardHeight}, HeroCardPrefab::SIZE, 20, COLUMNS}, "benchScroll", "heroesBenchContainer");
+    Fields = {{heroesBenchContainer}, BackButton()};
 }
 
-void UITeamBenchPanel::InitPanel(GameManager*, Halvane::PanelsManager*) {}
+MenuScreenManager* UITeamBenchPanel::Controller() const {
+    return GameManager::TeamBench();
+}
 
 void UITeamBenchPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher,
                                  const std::string& teamMemberIndexToChange) {
-    Remember(hub, switcher);
-    Fields = {{heroesBenchContainer}, btnBack};
+    ShowScreen(hub, switcher);
     UI::Show(modalCustomize, true);
     UI::Show(modalBackground, true);
     UI::SetText(lblTitle, Global::ApplicationStrings.Customize.Title);
-    panelsManager->ShowPanels({this});
     GameManager::TeamBench()->Init(teamMemberIndexToChange);
-}
-
-void UITeamBenchPanel::DisposePanel() {
-    GameManager::TeamBench()->Dispose();
-    HidePanel();
 }

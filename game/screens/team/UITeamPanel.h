@@ -1,9 +1,10 @@
 #pragma once
-// The view of the team screen, a full screen under the top menu: the back button and the title
-// over the four slots of the team (member cards built by the card builder, an empty card where
-// nobody stands), and the change button that opens the bench for the highlighted slot.
+// The view of the team screen, a full screen under the top menu. The screen kit (MenuScreenPanel)
+// gives the frame, the title and the back button; the screen adds the four slots of the team
+// (member cards built by the card builder, an empty card where nobody stands) and the change
+// button that opens the bench for the highlighted slot.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <string>
 
@@ -15,8 +16,10 @@ class Object;
 
 class UITeamBenchPanel;
 
-class UITeamPanel : public BaseScreenPanel {
+class UITeamPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Team", .startsMusic = true};
+
     struct CardsContainer {
         engine::Object* TeamMembers = nullptr;
     };
@@ -27,19 +30,21 @@ public:
     };
     PublicFields Fields;
 
-    void Build() override;
-    // Also after every change of a member: the cards are built again from the team.
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UITeamPanel() : MenuScreenPanel(LOOK) {}
 
     void OpenHeroesBench(const std::string& teamMemberIndexToChange);
+    // The screen opened again in place: the cards built again from the team.
     void ReloadTeamPanelAfterChange();
+
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
 
 private:
     engine::Object* CardsContainerTeamMembers = nullptr;
     engine::Button* btnChangeHero = nullptr;
     engine::Label* lblChangeHero = nullptr;
-    engine::Button* btnBack = nullptr;
     engine::Label* lblTitle = nullptr;
     UITeamBenchPanel* teamBenchPanel = nullptr;
 };

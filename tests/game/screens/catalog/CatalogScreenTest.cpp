@@ -32,7 +32,7 @@ TEST_F(CatalogScreenTest, EveryHeroBoughtOrNotHasACardInCatalogOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"corvo:1", "brina:2", "tobbe:3", "ferro:4", "vesk:1", "lumi:5",
                                                "gaspo:1", "mystic:1"}));
     EXPECT_EQ(TextOf("HeroesCardsContainer/ferro/LblHeroName"), "Hero ferro");
-    EXPECT_EQ(TextOf("lblCatalogTitle"), "Heroes");
+    EXPECT_EQ(TextOf("UICatalogPanel/lblTitle"), "Heroes");
 }
 
 TEST_F(CatalogScreenTest, ABoughtHeroShowsLevelAndExperienceAHeroNotBoughtItsLockAndPrice) {
@@ -157,7 +157,7 @@ TEST_F(CatalogScreenTest, OpenedAgainAfterABuyTheCardsShowTheNewStateOnceEach) {
     auto& fields = scene.panels->CatalogPanel->Fields;
     EXPECT_EQ(fields.BtnBack->onClick.listenerCount(), 1u);
     EXPECT_EQ(gaspo->BtnSelectHero->onClick.listenerCount(), 1u);
-    Tap("UICatalogPanel/btnBack");
+    Tap("UICatalogPanel/Content/btnBack");
     Frame();
     EXPECT_EQ(Current(), State::Home);
     EXPECT_EQ(fields.BtnBack->onClick.listenerCount(), 0u);

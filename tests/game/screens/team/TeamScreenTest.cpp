@@ -57,7 +57,7 @@ TEST_F(TeamScreenTest, OnEntryTheFirstSlotIsHighlightedAndChangeOpensTheBenchFor
     OpenBench();
     EXPECT_EQ(GameManager::TeamBench()->TeamMemberIndexToChange(), "TeamMember1");
     EXPECT_TRUE(Shown(scene.panels->TeamPanel)) << "the team stays visible under the bench";
-    EXPECT_EQ(TextOf("UITeamBenchPanel/modalArea/box/ribbon/lblTitle"), "Hero");
+    EXPECT_EQ(TextOf("UITeamBenchPanel/modalArea/lblTitle"), "Hero");
 }
 
 TEST_F(TeamScreenTest, TouchingTheThirdCardMovesTheHighlightAndTheBenchFillsThatSlot) {
@@ -160,7 +160,7 @@ TEST_F(TeamScreenTest, AfterAnyChangesOneBackPressGoesHomeOnce) {
     }
     // The bench opened and closed with its back button too.
     OpenBench();
-    Tap("UITeamBenchPanel/modalArea/box/btnBack");
+    Tap("UITeamBenchPanel/modalArea/Content/btnBack");
     Frame();
     EXPECT_FALSE(Shown(scene.panels->TeamBenchPanel));
     const auto& fields = scene.panels->TeamPanel->Fields;
@@ -169,7 +169,7 @@ TEST_F(TeamScreenTest, AfterAnyChangesOneBackPressGoesHomeOnce) {
     EXPECT_EQ(scene.panels->TeamBenchPanel->Fields.BtnBack->onClick.listenerCount(), 0u);
     EXPECT_EQ(TeamIds(), (std::vector<std::string>{"corvo@TeamMember1", "vesk@TeamMember2", "tobbe@TeamMember3",
                                                    "brina@TeamMember4"}));
-    Tap("UITeamPanel/btnBack");
+    Tap("UITeamPanel/Content/btnBack");
     Frame();
     EXPECT_EQ(Current(), State::Home);
     EXPECT_EQ(fields.BtnBack->onClick.listenerCount(), 0u);
