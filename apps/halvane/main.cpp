@@ -16,6 +16,7 @@
 #include "game/battle/match/BoardSwipeGesture.h"
 #include "game/battle/match/MatchScriptCommand.h"
 #include "game/data/embedded/GameBackendServices.h"
+#include "game/screens/catalog/HeroScriptCommand.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
 #include "game/shell/scene/GameSpecificBootstrap.h"
@@ -51,7 +52,12 @@ engine::ScriptHooks GameScriptHooks() {
         return std::string("no board takes swipes on this screen");
     };
     hooks.swipeGesture = BoardSwipeGesture;
-    hooks.gameWait = [](const std::string& command) { return RunAdsScriptCommand(command); };
+    hooks.gameWait = [](const std::string& command) {
+        if (auto wait = RunHeroScriptCommand(command)) {
+            return wait;
+        }
+        return RunAdsScriptCommand(command);
+    };
     hooks.gameCommand = [](const std::string& command) {
         if (auto answer = RunMatchScriptCommand(command)) {
             return *answer;
