@@ -46,6 +46,7 @@ void UITeamPanel::OnShow() {
     UI::Show(BackButton(), true);
     UI::Show(btnChangeHero, true);
     UI::SetText(lblChangeHero, texts.Change);
+    CardScreenLook::TranslateBackCaption(BackButton());
 }
 
 MenuScreenManager* UITeamPanel::Controller() const {
