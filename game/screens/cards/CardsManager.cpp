@@ -27,6 +27,8 @@ using Rarity = CustomEnums::HeroRarity;
 
 namespace {
 
+constexpr engine::Color IN_TEAM_TINT = engine::Color::Rgb(0x8C8C8C);
+
 // Out of every layout and search at once; freed at the end of the frame.
 template <class Widget> void DestroyWidgets(engine::Object* container) {
     if (container == nullptr) {
@@ -383,6 +385,10 @@ void CardsManager::InitTeamBenchHeroCard(engine::Object* container, TeamBenchHer
                                     [&](const TeamHeroCard* member) { return member->TeamHero.Id == card.Id; });
     UI::Show(prefab->imgAlreadyInTeam, inTeam);
     UI::SetInteractable(prefab->BtnSelectHero, !inTeam);
+    // Greyed beside the mark, so the heroes that can be picked stand out.
+    if (inTeam && prefab->ImgHero != nullptr) {
+        prefab->ImgHero->color = IN_TEAM_TINT;
+    }
 }
 
 TeamHeroCard* CardsManager::HighlightTeamMemberCard(std::string_view cardId) {
