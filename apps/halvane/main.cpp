@@ -16,6 +16,7 @@
 #include "game/battle/match/BoardSwipeGesture.h"
 #include "game/battle/match/MatchScriptCommand.h"
 #include "game/data/embedded/GameBackendServices.h"
+#include "game/screens/catalog/HeroScriptCommand.h"
 #include "game/screens/customize/CustomizeScriptCommand.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
@@ -53,6 +54,9 @@ engine::ScriptHooks GameScriptHooks() {
     };
     hooks.swipeGesture = BoardSwipeGesture;
     hooks.gameWait = [](const std::string& command) {
+        if (auto wait = RunHeroScriptCommand(command)) {
+            return wait;
+        }
         if (auto wait = RunPurchasesScriptWait(command)) {
             return wait;
         }

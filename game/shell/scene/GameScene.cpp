@@ -17,6 +17,7 @@
 #include "game/screens/leaderboard/UILeaderboardPanel.h"
 #include "game/screens/leaderboardreward/UILeaderboardRewardPanel.h"
 #include "game/screens/levelselection/UILevelSelectionPanel.h"
+#include "game/screens/cards/CardsManager.h"
 #include "game/screens/lists/ListElementsManager.h"
 #include "game/screens/portraitselection/UIPortraitSelectionPanel.h"
 #include "game/screens/ratethisapp/UIRateThisAppPanel.h"
@@ -140,6 +141,7 @@ GameSceneObjects GameScene::Load(engine::World& world, const std::function<void(
     scene.hub->scriptableObjectShop = &visualTables->shop;
     scene.hub->scriptableObjectEffects = &visualTables->effects;
     scene.hub->listElementsManager = ListElementsManager::AddTo(world.CreateObject("ListElementsManager"), &visualTables->heroes);
+    scene.hub->cardsManager = CardsManager::AddTo(world.CreateObject("CardsManager"), &visualTables->heroes);
     if (wireHub) {
         wireHub(*scene.hub);
     }
