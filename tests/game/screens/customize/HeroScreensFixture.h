@@ -20,6 +20,9 @@ protected:
     void SetUp() override {
         HomeSceneTest::SetUp();
         GameManager::_playFabManager = playFab.get();
+        // The backend client's own tests retry a lost answer under its key; here a lost answer
+        // is the last one, so the screens' handling of it is what is seen.
+        playFab->SetRetryPauses({});
         Global::InstallApplicationStrings(
             {{"Customize", {{"PurchaseFailed", "The purchase did not go through."}, {"OwnedSkins", "Skins owned"}}},
              {"PortraitSelection",
