@@ -12,6 +12,7 @@
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
+#include "game/shell/ui/RetryNotice.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -34,7 +35,6 @@ constexpr std::array<RowDesign, UIShopPanel::ROW_COUNT> ROW_DESIGNS{{
     {"shopElementCoinEpic", "CoinEpic", "twemoji/1f3e6"},
     {"shopElementCoinLegendary", "CoinLegendary", "twemoji/1f409"},
 }};
-constexpr engine::Color NOTICE = engine::Color::Rgb(0x7A2E2A, 0xF0);
 
 } // namespace
 
@@ -50,19 +50,10 @@ void UIShopPanel::Build() {
     BattleWidgets::Place(btnBack->object(), {-430, engine::CANVAS_HEIGHT / 2.0f - UITheme::TOP_MENU_HEIGHT - 140});
 
     // Below the column, so a notice never pushes the rows about.
-    notice = object()->CreateChild("notice");
-    engine::SetSize(notice, {1000, 190});
-    engine::SetPosition(notice, {0, -850});
-    BattleWidgets::AddPanel(notice, "imgNotice", {1000, 190}, NOTICE, UITheme::CORNER_RADIUS);
-    lblShopMessage = ViewBuilder::AddLabel(notice, "lblShopMessage", "", 40, {640, 170});
-    engine::SetPosition(lblShopMessage->object(), {-160, 0});
-    lblShopMessage->autoSize = true;
-    btnRetryPurchase = ViewBuilder::AddButton(notice, "btnRetryPurchase", "Retry", UITheme::BUTTON, {280, 120});
-    engine::SetPosition(btnRetryPurchase->object(), {340, 0});
-    notice->SetActive(false);
+    notice = RetryNotice::Build(object(), "notice", {1000, 190}, {0, -850}, "ShopMessage", "RetryPurchase");
 
     Fields = {rows[0]->BuyButton, rows[1]->BuyButton, rows[2]->BuyButton, rows[3]->BuyButton,
-              rows[4]->BuyButton, btnBack,           btnRetryPurchase};
+              rows[4]->BuyButton, btnBack,           notice->btnRetry};
 }
 
 void UIShopPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
@@ -74,7 +65,6 @@ void UIShopPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) 
     if (engine::Object* title = object()->Find("lblTitle")) {
         UI::SetText(title->GetComponent<engine::Label>(), Global::ApplicationStrings.Shop.LblTitle);
     }
-    UI::SetText(ViewBuilder::CaptionOf(btnRetryPurchase), Global::ConstStrings().LoadingButtonRetry());
     ShowNotice("", false);
     GameManager::Shop()->Init();
 }
@@ -107,9 +97,13 @@ void UIShopPanel::SetShopElement(const ShopCatalogElement& pack, ShopCatalogElem
 }
 
 void UIShopPanel::ShowNotice(const std::string& text, bool withRetry) {
-    UI::SetText(lblShopMessage, text);
-    UI::Show(btnRetryPurchase, withRetry);
-    engine::SetPosition(lblShopMessage->object(), {withRetry ? -160.0f : 0.0f, 0});
-    engine::SetSize(lblShopMessage->object(), {withRetry ? 640.0f : 940.0f, 170});
-    UI::Show(notice, !text.empty());
+    if (text.empty()) {
+        notice->Hide();
+        return;
+    }
+    notice->Show(text, withRetry ? Global::ConstStrings().LoadingButtonRetry() : std::string());
+}
+
+bool UIShopPanel::NoticeShown() const {
+    return notice->Shown();
 }

@@ -17,6 +17,7 @@ class Label;
 class Object;
 } // namespace engine
 
+class RetryNotice;
 class ShopCatalogElementPrefab;
 
 class UIShopPanel : public BaseScreenPanel {
@@ -46,11 +47,10 @@ public:
     void SetShopElement(const ShopCatalogElement& pack, ShopCatalogElementPrefab* row, bool affordable);
     // A notice at the foot of the screen, with the retry button or without; empty hides it.
     void ShowNotice(const std::string& text, bool withRetry);
+    bool NoticeShown() const;
 
 private:
     std::array<ShopCatalogElementPrefab*, ROW_COUNT> rows{};
     engine::Button* btnBack = nullptr;
-    engine::Object* notice = nullptr;
-    engine::Label* lblShopMessage = nullptr;
-    engine::Button* btnRetryPurchase = nullptr;
+    RetryNotice* notice = nullptr;
 };
