@@ -6,6 +6,9 @@
 #   # expect-fail-at-line: N        the script fails, and its message names line N
 #   # expect-output: TEXT           the game's output contains TEXT
 #   # expect-file: NAME             the run leaves NAME in the work folder (a screenshot)
+# what the embedded backend plays with:
+#   # server-content: NAME          the game's content/server with the files of content/NAME (beside
+#                                   the script) laid over it, for every start of the script
 # and what follows it:
 #   # then-run: FILE                after it, the game starts again on FILE (beside the script;
 #                                   not a .script, so it is no test of its own) with the same
@@ -31,6 +34,17 @@ foreach(line ${header})
     list(APPEND files "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+get_filename_component(script_folder ${SCRIPT} DIRECTORY)
+set(content_args "")
+file(STRINGS ${SCRIPT} content_header REGEX "^# server-content: ")
+foreach(line ${content_header})
+  if(line MATCHES "^# server-content: *(.+)$")
+    file(COPY ${script_folder}/../../content/server/ DESTINATION ${WORK}/content)
+    file(GLOB overlay ${script_folder}/content/${CMAKE_MATCH_1}/*.json)
+    file(COPY ${overlay} DESTINATION ${WORK}/content)
+    set(content_args --server-content ${WORK}/content)
+  endif()
+endforeach()
 file(STRINGS ${SCRIPT} then_header REGEX "^# then-run: ")
 foreach(line ${then_header})
   if(line MATCHES "^# then-run: *(.+)$")
@@ -38,7 +52,7 @@ foreach(line ${then_header})
   endif()
 endforeach()
 
-execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${SCRIPT} --screenshot-dir ${WORK}
+execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${SCRIPT} --screenshot-dir ${WORK} ${content_args}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 set(log "${out}${err}")
@@ -69,9 +83,9 @@ foreach(name ${files})
     message(FATAL_ERROR "${script_name}: the run left no ${name}")
   endif()
 endforeach()
-get_filename_component(script_folder ${SCRIPT} DIRECTORY)
 foreach(next ${then_runs})
   execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${script_folder}/${next} --screenshot-dir ${WORK}
+                          ${content_args}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
   message("${out}${err}")
