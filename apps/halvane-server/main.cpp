@@ -13,9 +13,23 @@
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
+
+// An installed server keeps its content in share/halvane beside bin/; from a source tree it is
+// ./content/server.
+std::string DefaultContentFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "halvane" / "content" / "server";
+        if (std::filesystem::is_directory(installed, ec))
+            return installed.string();
+    }
+    return "content/server";
+}
 
 bool SplitListen(const std::string& listen, std::string& host, int& port) {
     const auto colon = listen.rfind(':');
@@ -75,7 +89,7 @@ int main(int argc, char** argv) {
     CLI::App app{"halvane-server: accounts, sessions and cloud functions of Halvane Heroes"};
     std::string db = "sqlite:halvane.db";
     std::string listen = "127.0.0.1:8080";
-    std::string content = "content/server";
+    std::string content = DefaultContentFolder();
     std::string appleKeys;
     std::string tlsCert, tlsKey;
     std::string sqliteSync = "FULL";

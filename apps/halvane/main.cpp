@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessFrontEnd.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/io/FileSystem.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/ui/Application.h"
 #include "game/ads/AdCardPresenter.h"
@@ -38,6 +39,7 @@ struct CommandLine {
     std::string serverContent;
     std::string screenshotFolder;
     std::optional<float> adsFillRate;
+    bool touchScreen = false;
 };
 
 engine::ScriptHooks GameScriptHooks() {
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
                    "Chance, 0 to 1, that the simulated ads network fills a load (default: its usual "
                    "rate; 1 for scripts that must always get their ad)")
         ->check(CLI::Range(0.0f, 1.0f));
+    app.add_flag("--touch-screen", options.touchScreen,
+                 "The screen is touched, not clicked: the game may hide the mouse pointer, as on a phone");
     CLI11_PARSE(app, argc, argv);
 
     if (seedOption->count() > 0) {
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
     engine::World world;
     engine::FrontEndOptions frontEndOptions;
     frontEndOptions.screenshotFolder = options.screenshotFolder;
+    frontEndOptions.touchScreen = options.touchScreen;
+    frontEndOptions.windowPlacementFile = (engine::DefaultDataFolder() / "window-placement.txt").string();
     std::unique_ptr<engine::FrontEnd> frontEnd = options.headless
                                                      ? engine::CreateHeadlessFrontEnd(world, frontEndOptions)
                                                      : engine::CreateSdlFrontEnd(world, frontEndOptions);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,28 @@ std::string ScreenshotName() {
     return name;
 }
 
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0)
+            displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+std::optional<WindowPlacement> KeptPlacement(const FrontEndOptions& options) {
+    if (options.windowPlacementFile.empty())
+        return std::nullopt;
+    auto kept = WindowPlacement::Load(options.windowPlacementFile);
+    if (kept && !kept->FitsOn(Displays())) {
+        Log("the window's kept place is off every screen now; opening it centred");
+        kept->x = SDL_WINDOWPOS_CENTERED;
+        kept->y = SDL_WINDOWPOS_CENTERED;
+    }
+    return kept;
+}
+
 } // namespace
 
 SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
@@ -80,12 +103,26 @@ SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int w = options.windowWidth > 0 ? options.windowWidth : 540;
     int h = options.windowHeight > 0 ? options.windowHeight : 960;
-    window.reset(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (auto kept = KeptPlacement(options)) {
+        placement = *kept;
+        placementKnown = true;
+        x = kept->x;
+        y = kept->y;
+        w = kept->width;
+        h = kept->height;
+        if (kept->maximized && !options.fullScreen)
+            flags |= SDL_WINDOW_MAXIMIZED;
+    }
+    window.reset(SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags));
     if (!window) {
         LogWarning(std::string("the window could not be made: ") + SDL_GetError());
         return;
     }
+    NotePlacement();
+    if (!options.touchScreen)
+        SDL_ShowCursor(SDL_ENABLE);
     SDL_SetWindowMinimumSize(window.get(), 135, 240);
     // The canvas is drawn at full size and scaled down into the window; smooth scaling keeps
     // text readable in a small window.
@@ -121,6 +158,7 @@ SdlFrontEnd::SdlFrontEnd(World& world, const FrontEndOptions& options)
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+    KeepPlacement();
     // Textures belong to the SDL renderer, the renderer to the window.
     canvasRenderer.reset();
     softwareCanvas.reset();
@@ -203,6 +241,9 @@ void SdlFrontEnd::PollInput() {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 windowNeedsPicture = true;
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                NotePlacement();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -215,10 +256,31 @@ void SdlFrontEnd::PollInput() {
             break;
         }
     }
-    if (Application::cursorVisible() != cursorShown) {
+    if (settings.touchScreen && Application::cursorVisible() != cursorShown) {
         cursorShown = Application::cursorVisible();
         SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
     }
+}
+
+void SdlFrontEnd::NotePlacement() {
+    if (!window)
+        return;
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 || (flags & SDL_WINDOW_FULLSCREEN) != 0)
+        return;
+    const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    // A maximised window's size is the screen's; the size to come back to is the one before.
+    if (!maximized) {
+        SDL_GetWindowPosition(window.get(), &placement.x, &placement.y);
+        SDL_GetWindowSize(window.get(), &placement.width, &placement.height);
+    }
+    placement.maximized = maximized;
+    placementKnown = true;
+}
+
+void SdlFrontEnd::KeepPlacement() const {
+    if (placementKnown && !settings.windowPlacementFile.empty())
+        placement.Save(settings.windowPlacementFile);
 }
 
 void SdlFrontEnd::ApplyPacing() {

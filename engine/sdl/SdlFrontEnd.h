@@ -6,6 +6,7 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FrameStats.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "engine/ui/FrontEnd.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ namespace engine {
 // display paces the frames (a count of 2 also waits for every other blank's worth of time),
 // otherwise the front end sleeps out each frame's share of a second. With
 // options.frameStatsSeconds (or HALVANE_FRAME_STATS=SECONDS in the environment) it logs how fast
-// it runs (engine/sdl/FrameStats.h).
+// it runs (engine/sdl/FrameStats.h). With options.windowPlacementFile the window opens where it
+// was left (engine/sdl/WindowPlacement.h).
 class SdlFrontEnd : public FrontEnd {
 public:
     // Use CreateSdlFrontEnd, which answers null when there is no display.
@@ -49,6 +51,9 @@ private:
     void HandleKey(int sdlKey);
     Vec2 ToCanvas(int windowX, int windowY) const;
     void ApplyPacing();
+    // The window's normal (not full-screen, not maximised) place, kept for the next start.
+    void NotePlacement();
+    void KeepPlacement() const;
 
     FrontEndOptions settings;
     bool ownsVideo = false;
@@ -62,6 +67,8 @@ private:
     FrameStats stats;
     int appliedVSync = -1;
     bool cursorShown = true;
+    WindowPlacement placement;
+    bool placementKnown = false;
     // Set when the window's picture may be stale (first frame, exposed, resized, device reset);
     // the software canvas then shows itself again even if no pixel of it changed.
     bool windowNeedsPicture = true;

@@ -20,6 +20,12 @@ struct FrontEndOptions {
     int windowHeight = 960;
     std::string title = "Halvane Heroes";
     bool fullScreen = false;
+    // Window (engine/sdl): where the window's position and size are kept between starts; empty:
+    // nothing is kept and the window opens centred at windowWidth x windowHeight.
+    std::string windowPlacementFile;
+    // Window (engine/sdl): the pointer is a finger on a touch screen, so Application's cursor
+    // setting may hide it. With a mouse the pointer always shows: a hidden one is clicked blind.
+    bool touchScreen = false;
     // Frame pacing (engine/sdl). Negative keeps what the game set with Time::SetTargetFrameRate /
     // Time::SetVSyncCount; the game may change both at any time and the window follows.
     int targetFrameRate = -1;

@@ -136,6 +136,14 @@ std::string ConstStrings::RewardNotConfirmed() const {
                 "Premio non confermato. Riprova: lo riceverai una volta sola.");
 }
 
+std::string ConstStrings::Back() const {
+    return Pick("Back", "Indietro");
+}
+
+std::string ConstStrings::Close() const {
+    return Pick("Close", "Chiudi");
+}
+
 std::string ConstStrings::ListNotLoaded() const {
     return Pick("Could not load. Check your connection and retry.",
                 "Caricamento non riuscito. Controlla la connessione e riprova.");

@@ -44,6 +44,8 @@ public:
     std::string PurchaseNotConfirmed() const;
     std::string RewardNotConfirmed() const;
     std::string ListNotLoaded() const;
+    std::string Back() const;
+    std::string Close() const;
 
 private:
     std::string Pick(const char* english, const char* italian) const;

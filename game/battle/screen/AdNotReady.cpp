@@ -6,7 +6,7 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
 
@@ -15,11 +15,11 @@ AdNotReady* AdNotReady::AddTo(engine::Object* notice, const std::string& text) {
         return nullptr;
     }
     // The notice's pictures stand on top of the plate, the text inside it.
-    engine::Image* plate = BattleWidgets::AddPanel(notice, "bg", {820, 130}, BattleTheme::DIALOG_EDGE, 40);
+    engine::Image* plate = DialogWidgets::AddPanel(notice, "bg", {820, 130}, BattleTheme::DIALOG_EDGE, 40);
     plate->object()->SetSiblingIndex(0);
-    BattleWidgets::Place(plate->object(), {0, -90});
+    DialogWidgets::Place(plate->object(), {0, -90});
     engine::Image* face =
-        BattleWidgets::AddPanel(plate->object(), "face", {804, 114}, BattleTheme::DIALOG, 34);
+        DialogWidgets::AddPanel(plate->object(), "face", {804, 114}, BattleTheme::DIALOG, 34);
     for (const char* picture : {"background", "picture"}) {
         if (engine::Object* object = notice->Find(picture)) {
             object->SetLocalPosition(object->localPosition() + engine::Vec3{0, 60, 0});

@@ -1,62 +1,64 @@
 #pragma once
 // The battle screen's look and layout in one place: colours, sizes and where each part stands on
-// the 1080 x 1920 canvas (origin at the centre, y up).
+// the 1080 x 1920 canvas (origin at the centre, y up). The colours it shares with the menu screens
+// live in ScreenTheme and are named here too, so the battle's parts read one theme.
 
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
 #include "game/art/BoardArt.h"
+#include "game/shell/ui/ScreenTheme.h"
 
 #include <array>
 
 namespace BattleTheme {
 
-// The arena behind the fighters, and the board's frame below it.
-inline constexpr engine::Color SKY = engine::Color::Rgb(0x7FCBF2);
-inline constexpr engine::Color SKY_LOW = engine::Color::Rgb(0xB9E6F8);
-inline constexpr engine::Color GROUND = engine::Color::Rgb(0x7CC35B);
+using ScreenTheme::BUTTON_BLUE;
+using ScreenTheme::BUTTON_GREEN;
+using ScreenTheme::BUTTON_ORANGE;
+using ScreenTheme::BUTTON_RED;
+using ScreenTheme::DEFEAT;
+using ScreenTheme::DIALOG;
+using ScreenTheme::DIALOG_EDGE;
+using ScreenTheme::DIALOG_INNER;
+using ScreenTheme::EXP_FILL;
+using ScreenTheme::FLOOR;
+using ScreenTheme::GLOW;
+using ScreenTheme::GOLD_TEXT;
+using ScreenTheme::GROUND;
+using ScreenTheme::LEVEL_BADGE;
+using ScreenTheme::LEVEL_TEXT;
+using ScreenTheme::PAUSE;
+using ScreenTheme::PORTRAIT_BACK;
+using ScreenTheme::PORTRAIT_RING;
+using ScreenTheme::SHADOW;
+using ScreenTheme::SKY;
+using ScreenTheme::SKY_LOW;
+using ScreenTheme::VICTORY;
+
+// The arena's edges behind the fighters, and the board's frame below it.
 inline constexpr engine::Color GROUND_EDGE = engine::Color::Rgb(0x5AA33F);
 inline constexpr engine::Color GROUND_LOW = engine::Color::Rgb(0x6AB04C);
-inline constexpr engine::Color FLOOR = engine::Color::Rgb(0x22254D);
 inline constexpr engine::Color BOARD_FRAME = engine::Color::Rgb(0x151834);
 inline constexpr engine::Color BOARD_BACK = engine::Color::Rgb(0x2C3163);
 inline constexpr engine::Color TILE_A = engine::Color::Rgb(0x3A4080);
 inline constexpr engine::Color TILE_B = engine::Color::Rgb(0x444B92);
-inline constexpr engine::Color SHADOW = engine::Color::Rgb(0x000000, 0x48);
 
 inline constexpr engine::Color STRIP = engine::Color::Rgb(0x161936, 0xD8);
-inline constexpr engine::Color PORTRAIT_RING = engine::Color::Rgb(0xFFD45C);
-inline constexpr engine::Color PORTRAIT_BACK = engine::Color::Rgb(0x3B4380);
 inline constexpr engine::Color HEART_SLOT = engine::Color::Rgb(0xFFFFFF, 0x50);
 
 inline constexpr engine::Color HP_BACK = engine::Color::Rgb(0x2A0E1C);
 inline constexpr engine::Color HP_TEAM = engine::Color::Rgb(0x5AD66E);
 inline constexpr engine::Color HP_ENEMY = engine::Color::Rgb(0xF2564F);
-inline constexpr engine::Color LEVEL_BADGE = engine::Color::Rgb(0xFFC93C);
-inline constexpr engine::Color LEVEL_TEXT = engine::Color::Rgb(0x3A2300);
 
 inline constexpr engine::Color MANA_BACK = engine::Color::Rgb(0x0E1030);
 inline constexpr engine::Color MANA_FILL = engine::Color::Rgb(0x45C4FF);
 inline constexpr engine::Color MANA_TICK = engine::Color::Rgb(0xFFFFFF, 0x70);
 inline constexpr engine::Color SPECIAL_ACTIVE = engine::Color::Rgb(0xFF9F1C);
 inline constexpr engine::Color SPECIAL_INACTIVE = engine::Color::Rgb(0x4A4E72);
-inline constexpr engine::Color GLOW = engine::Color::Rgb(0xFFE58A, 0x90);
 
 inline constexpr engine::Color BANNER_PLAYER = engine::Color::Rgb(0x2F9BEA);
 inline constexpr engine::Color BANNER_ATTACK = engine::Color::Rgb(0xFF8A1F);
 inline constexpr engine::Color BANNER_ENEMY = engine::Color::Rgb(0xE0413A);
-
-inline constexpr engine::Color DIALOG = engine::Color::Rgb(0x2A2F66);
-inline constexpr engine::Color DIALOG_EDGE = engine::Color::Rgb(0x11132E);
-inline constexpr engine::Color DIALOG_INNER = engine::Color::Rgb(0x1D2150);
-inline constexpr engine::Color VICTORY = engine::Color::Rgb(0xF5B82E);
-inline constexpr engine::Color DEFEAT = engine::Color::Rgb(0xB8403A);
-inline constexpr engine::Color PAUSE = engine::Color::Rgb(0x4C79C9);
-inline constexpr engine::Color BUTTON_GREEN = engine::Color::Rgb(0x4CBF4F);
-inline constexpr engine::Color BUTTON_BLUE = engine::Color::Rgb(0x3F8CE0);
-inline constexpr engine::Color BUTTON_ORANGE = engine::Color::Rgb(0xFF9F1C);
-inline constexpr engine::Color BUTTON_RED = engine::Color::Rgb(0xD9483B);
-inline constexpr engine::Color EXP_FILL = engine::Color::Rgb(0x8E6CFF);
-inline constexpr engine::Color GOLD_TEXT = engine::Color::Rgb(0xFFD54A);
 
 // Layout.
 inline constexpr float TOP_BAR_Y = 862;

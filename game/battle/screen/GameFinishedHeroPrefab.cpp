@@ -8,8 +8,8 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/data/rules/ExperienceRules.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
@@ -25,33 +25,33 @@ GameFinishedHeroPrefab* GameFinishedHeroPrefab::Create(engine::Object* parent, c
     engine::Object* root = parent->CreateChild(name);
     engine::SetSize(root, ROW);
     auto* row = root->AddComponent<GameFinishedHeroPrefab>();
-    BattleWidgets::AddPanel(root, "plate", ROW, BattleTheme::DIALOG, 30);
-    row->imgHero = BattleWidgets::AddPortrait(root, "imgHero", 100, BattleTheme::PORTRAIT_RING);
-    BattleWidgets::Place(root->Find("imgHeroFrame"), {-ROW.x / 2 + 66, 0});
+    DialogWidgets::AddPanel(root, "plate", ROW, BattleTheme::DIALOG, 30);
+    row->imgHero = DialogWidgets::AddPortrait(root, "imgHero", 100, BattleTheme::PORTRAIT_RING);
+    DialogWidgets::Place(root->Find("imgHeroFrame"), {-ROW.x / 2 + 66, 0});
     OutlinedLabel* heroName = BattleEffects::AddOutlinedLabel(root, "lblHeroName", "", 40, {300, 50});
     heroName->alignment = engine::TextAlign::Left;
-    BattleWidgets::Place(heroName->object(), {-ROW.x / 2 + 280, 26});
+    DialogWidgets::Place(heroName->object(), {-ROW.x / 2 + 280, 26});
     row->lblHeroName = heroName;
-    engine::Image* barBack = BattleWidgets::AddPanel(root, "expBack", BAR, BattleTheme::MANA_BACK, BAR.y / 2);
-    BattleWidgets::Place(barBack->object(), {-ROW.x / 2 + 295, -24});
+    engine::Image* barBack = DialogWidgets::AddPanel(root, "expBack", BAR, BattleTheme::MANA_BACK, BAR.y / 2);
+    DialogWidgets::Place(barBack->object(), {-ROW.x / 2 + 295, -24});
     row->imgExpFill =
-        BattleWidgets::AddPanel(barBack->object(), "imgExpFill", BAR, BattleTheme::EXP_FILL, BAR.y / 2);
+        DialogWidgets::AddPanel(barBack->object(), "imgExpFill", BAR, BattleTheme::EXP_FILL, BAR.y / 2);
     row->imgExpFill->fillMethod = engine::FillMethod::Horizontal;
     row->imgMaxExp = BattleEffects::AddPicture(barBack->object(), "imgMaxExp", ArtPictures::STAR, {44, 44});
-    BattleWidgets::Place(row->imgMaxExp->object(), {BAR.x / 2, 0});
+    DialogWidgets::Place(row->imgMaxExp->object(), {BAR.x / 2, 0});
     row->sliderExp = root->CreateChild("sliderExp")->AddComponent<engine::Slider>();
     row->sliderExp->interactable = false;
     row->sliderExp->trackColor = row->sliderExp->fillColor = row->sliderExp->handleColor =
         engine::Color::Clear();
     OutlinedLabel* exp = BattleEffects::AddOutlinedLabel(root, "lblCurrentExp", "", 36, {120, 50});
-    BattleWidgets::Place(exp->object(), {ROW.x / 2 - 200, -24});
+    DialogWidgets::Place(exp->object(), {ROW.x / 2 - 200, -24});
     row->lblCurrentExp = exp;
     engine::Image* badge =
-        BattleWidgets::AddPanel(root, "levelBadge", {116, 84}, BattleTheme::LEVEL_BADGE, 30);
-    BattleWidgets::Place(badge->object(), {ROW.x / 2 - 76, 0});
+        DialogWidgets::AddPanel(root, "levelBadge", {116, 84}, BattleTheme::LEVEL_BADGE, 30);
+    DialogWidgets::Place(badge->object(), {ROW.x / 2 - 76, 0});
     row->imgMaxLevel =
         BattleEffects::AddPicture(badge->object(), "imgMaxLevel", ArtPictures::CROWN, {60, 60});
-    BattleWidgets::Place(row->imgMaxLevel->object(), {0, 48});
+    DialogWidgets::Place(row->imgMaxLevel->object(), {0, 48});
     OutlinedLabel* level =
         BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 48, {100, 70});
     level->color = BattleTheme::LEVEL_TEXT;
@@ -62,7 +62,7 @@ GameFinishedHeroPrefab* GameFinishedHeroPrefab::Create(engine::Object* parent, c
 }
 
 void GameFinishedHeroPrefab::SetHero(const std::string& pictureReference, const std::string& heroName) {
-    BattleWidgets::SetPicture(imgHero, pictureReference, {74, 74});
+    DialogWidgets::SetPicture(imgHero, pictureReference, {74, 74});
     Halvane::Utils::UserInterface::SetText(lblHeroName, heroName);
 }
 

@@ -8,7 +8,7 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 
 #include <algorithm>
 
@@ -20,20 +20,20 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
     auto* stat = root->AddComponent<GameHeroStatPrefab>();
     stat->fillColor = fill;
     const float radius = HP_BAR_SIZE.y / 2;
-    engine::Image* edge = BattleWidgets::AddPanel(root, "edge", {HP_BAR_SIZE.x + 8, HP_BAR_SIZE.y + 8},
+    engine::Image* edge = DialogWidgets::AddPanel(root, "edge", {HP_BAR_SIZE.x + 8, HP_BAR_SIZE.y + 8},
                                                   BattleTheme::DIALOG_EDGE, radius + 4);
-    BattleWidgets::Place(edge->object(), {18, 0});
+    DialogWidgets::Place(edge->object(), {18, 0});
     stat->imgHpBarBg =
-        BattleWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
-    stat->imgHpBarTrail = BattleWidgets::AddPanel(edge->object(), "imgHpBarTrail", HP_BAR_SIZE,
+        DialogWidgets::AddPanel(edge->object(), "imgHpBarBg", HP_BAR_SIZE, BattleTheme::HP_BACK, radius);
+    stat->imgHpBarTrail = DialogWidgets::AddPanel(edge->object(), "imgHpBarTrail", HP_BAR_SIZE,
                                                   engine::Color::Rgb(0xFFF1D6), radius);
     stat->imgHpBarTrail->fillMethod = engine::FillMethod::Horizontal;
-    stat->imgHpBarFg = BattleWidgets::AddPanel(edge->object(), "imgHpBarFg", HP_BAR_SIZE, fill, radius);
+    stat->imgHpBarFg = DialogWidgets::AddPanel(edge->object(), "imgHpBarFg", HP_BAR_SIZE, fill, radius);
     stat->imgHpBarFg->fillMethod = engine::FillMethod::Horizontal;
-    engine::Image* shine = BattleWidgets::AddPanel(stat->imgHpBarFg->object(), "shine",
+    engine::Image* shine = DialogWidgets::AddPanel(stat->imgHpBarFg->object(), "shine",
                                                    {HP_BAR_SIZE.x - 16, HP_BAR_SIZE.y * 0.3f},
                                                    engine::Color::Rgb(0xFFFFFF, 0x50), HP_BAR_SIZE.y * 0.15f);
-    BattleWidgets::Place(shine->object(), {0, HP_BAR_SIZE.y * 0.2f});
+    DialogWidgets::Place(shine->object(), {0, HP_BAR_SIZE.y * 0.2f});
     // The slider keeps the value; it is neither drawn nor pressed.
     engine::Object* sliderObject = root->CreateChild("sliderHpBar");
     stat->sliderHpBar = sliderObject->AddComponent<engine::Slider>();
@@ -43,10 +43,10 @@ GameHeroStatPrefab* GameHeroStatPrefab::Create(engine::Object* parent, const std
     stat->sliderHpBar->SetValueWithoutNotify(1.0f);
     // The level on a pill that overlaps the bar's left end.
     engine::Image* badgeEdge =
-        BattleWidgets::AddPanel(root, "levelBadge", {92, 48}, BattleTheme::DIALOG_EDGE, 24);
-    BattleWidgets::Place(badgeEdge->object(), {-HP_BAR_SIZE.x / 2 - 18, 0});
+        DialogWidgets::AddPanel(root, "levelBadge", {92, 48}, BattleTheme::DIALOG_EDGE, 24);
+    DialogWidgets::Place(badgeEdge->object(), {-HP_BAR_SIZE.x / 2 - 18, 0});
     engine::Image* badge =
-        BattleWidgets::AddPanel(badgeEdge->object(), "face", {84, 40}, BattleTheme::LEVEL_BADGE, 20);
+        DialogWidgets::AddPanel(badgeEdge->object(), "face", {84, 40}, BattleTheme::LEVEL_BADGE, 20);
     OutlinedLabel* level = BattleEffects::AddOutlinedLabel(badge->object(), "lblHeroLevel", "", 30, {80, 38});
     level->color = BattleTheme::LEVEL_TEXT;
     level->outlineWidth = 0;

@@ -7,7 +7,7 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
@@ -23,18 +23,18 @@ HeartsContainerPrefab* HeartsContainerPrefab::Create(engine::Object* parent, con
     engine::SetSize(root, {430, 176});
     auto* hearts = root->AddComponent<HeartsContainerPrefab>();
     const float side = portraitOnRight ? 1.0f : -1.0f;
-    engine::Image* strip = BattleWidgets::AddPanel(root, "strip", {380, 120}, BattleTheme::STRIP, 36);
-    BattleWidgets::Place(strip->object(), {-side * 20, -6});
+    engine::Image* strip = DialogWidgets::AddPanel(root, "strip", {380, 120}, BattleTheme::STRIP, 36);
+    DialogWidgets::Place(strip->object(), {-side * 20, -6});
     hearts->imgPortrait =
-        BattleWidgets::AddPortrait(root, "imgPortrait", PORTRAIT, BattleTheme::PORTRAIT_RING);
-    BattleWidgets::Place(root->Find("imgPortraitFrame"), {side * 140, 0});
+        DialogWidgets::AddPortrait(root, "imgPortrait", PORTRAIT, BattleTheme::PORTRAIT_RING);
+    DialogWidgets::Place(root->Find("imgPortraitFrame"), {side * 140, 0});
     OutlinedLabel* label = BattleEffects::AddOutlinedLabel(root, "lblPlayerName", "", 40, {270, 52});
     label->alignment = portraitOnRight ? engine::TextAlign::Right : engine::TextAlign::Left;
-    BattleWidgets::Place(label->object(), {-side * 50, 28});
+    DialogWidgets::Place(label->object(), {-side * 50, 28});
     hearts->lblPlayerName = label;
     hearts->heartsList = root->CreateChild("heartsList");
     engine::SetSize(hearts->heartsList, {HEART_STEP * HEARTS, HEART});
-    BattleWidgets::Place(hearts->heartsList, {-side * 50, -32});
+    DialogWidgets::Place(hearts->heartsList, {-side * 50, -32});
     for (int i = 0; i < HEARTS; ++i) {
         // Hearts fill from the portrait outwards.
         const float x = side * (HEART_STEP * (HEARTS - 1) / 2.0f - HEART_STEP * static_cast<float>(i));
@@ -42,7 +42,7 @@ HeartsContainerPrefab* HeartsContainerPrefab::Create(engine::Object* parent, con
             ViewBuilder::AddPicture(hearts->heartsList, "heartSlot" + std::to_string(i),
                                     ArtPictures::HEART_EMPTY, {HEART * 0.86f, HEART * 0.86f});
         slot->color = BattleTheme::HEART_SLOT;
-        BattleWidgets::Place(slot->object(), {x, 0});
+        DialogWidgets::Place(slot->object(), {x, 0});
         engine::Image* full = ViewBuilder::AddPicture(slot->object(), "imgHeartFull" + std::to_string(i),
                                                       ArtPictures::HEART, {HEART, HEART});
         hearts->imgHeartsFull.push_back(full);
@@ -55,7 +55,7 @@ void HeartsContainerPrefab::SetName(const std::string& name) {
 }
 
 void HeartsContainerPrefab::SetPortrait(const std::string& reference) {
-    BattleWidgets::SetPicture(imgPortrait, reference, {110, 110});
+    DialogWidgets::SetPicture(imgPortrait, reference, {110, 110});
 }
 
 void HeartsContainerPrefab::ShowHearts(int remainingHearts) {

@@ -7,7 +7,7 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
@@ -15,20 +15,20 @@ RewardItemPrefab* RewardItemPrefab::Create(engine::Object* parent, const std::st
     engine::Object* root = parent->CreateChild(name);
     engine::SetSize(root, {620, 104});
     auto* item = root->AddComponent<RewardItemPrefab>();
-    BattleWidgets::AddPanel(root, "plate", {620, 104}, BattleTheme::DIALOG, 52);
-    item->imgBonusBg = BattleWidgets::AddPanel(root, "imgBonusBg", {190, 70}, BattleTheme::BUTTON_GREEN, 35);
-    BattleWidgets::Place(item->imgBonusBg->object(), {-190, 0});
+    DialogWidgets::AddPanel(root, "plate", {620, 104}, BattleTheme::DIALOG, 52);
+    item->imgBonusBg = DialogWidgets::AddPanel(root, "imgBonusBg", {190, 70}, BattleTheme::BUTTON_GREEN, 35);
+    DialogWidgets::Place(item->imgBonusBg->object(), {-190, 0});
     OutlinedLabel* bonus =
         BattleEffects::AddOutlinedLabel(item->imgBonusBg->object(), "lblBonus", "", 38, {170, 60});
     item->lblBonus = bonus;
     item->imgCoin = BattleEffects::AddPicture(root, "imgCoin", ArtPictures::COIN, {84, 84});
-    BattleWidgets::Place(item->imgCoin->object(), {236, 0});
+    DialogWidgets::Place(item->imgCoin->object(), {236, 0});
     item->imgGem = BattleEffects::AddPicture(root, "imgGem", ArtPictures::GEM, {84, 84});
-    BattleWidgets::Place(item->imgGem->object(), {236, 0});
+    DialogWidgets::Place(item->imgGem->object(), {236, 0});
     OutlinedLabel* reward = BattleEffects::AddOutlinedLabel(root, "lblReward", "", 62, {290, 90});
     reward->color = BattleTheme::GOLD_TEXT;
     reward->alignment = engine::TextAlign::Right;
-    BattleWidgets::Place(reward->object(), {24, 0});
+    DialogWidgets::Place(reward->object(), {24, 0});
     item->lblReward = reward;
     return item;
 }

@@ -7,8 +7,8 @@
 #include "game/art/ArtPictures.h"
 #include "game/art/BattleEffects.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/battle/screen/SpecialButtonPrefab.h"
+#include "game/shell/ui/DialogWidgets.h"
 
 namespace {
 constexpr engine::Vec2 MANA_SIZE{900, 34};
@@ -19,20 +19,20 @@ SpecialAttackBar* SpecialAttackBar::Create(engine::Object* parent) {
     engine::Object* root = parent->CreateChild("specialAttackBar");
     engine::SetSize(root, {1060, 190});
     auto* bar = root->AddComponent<SpecialAttackBar>();
-    engine::Image* edge = BattleWidgets::AddPanel(root, "manaEdge", {MANA_SIZE.x + 10, MANA_SIZE.y + 10},
+    engine::Image* edge = DialogWidgets::AddPanel(root, "manaEdge", {MANA_SIZE.x + 10, MANA_SIZE.y + 10},
                                                   BattleTheme::DIALOG_EDGE, MANA_SIZE.y / 2 + 5);
-    BattleWidgets::Place(edge->object(), {30, 68});
-    BattleWidgets::AddPanel(edge->object(), "manaBack", MANA_SIZE, BattleTheme::MANA_BACK, MANA_SIZE.y / 2);
-    bar->imgManaFill = BattleWidgets::AddPanel(edge->object(), "imgManaFill", MANA_SIZE,
+    DialogWidgets::Place(edge->object(), {30, 68});
+    DialogWidgets::AddPanel(edge->object(), "manaBack", MANA_SIZE, BattleTheme::MANA_BACK, MANA_SIZE.y / 2);
+    bar->imgManaFill = DialogWidgets::AddPanel(edge->object(), "imgManaFill", MANA_SIZE,
                                                BattleTheme::MANA_FILL, MANA_SIZE.y / 2);
     bar->imgManaFill->fillMethod = engine::FillMethod::Horizontal;
     for (std::size_t i = 0; i + 1 < PRICES.size(); ++i) {
         engine::Image* tick =
-            BattleWidgets::AddPanel(edge->object(), "tick", {4, MANA_SIZE.y}, BattleTheme::MANA_TICK);
-        BattleWidgets::Place(tick->object(), {MANA_SIZE.x * (PRICES[i] - 0.5f), 0});
+            DialogWidgets::AddPanel(edge->object(), "tick", {4, MANA_SIZE.y}, BattleTheme::MANA_TICK);
+        DialogWidgets::Place(tick->object(), {MANA_SIZE.x * (PRICES[i] - 0.5f), 0});
     }
     engine::Image* crystal = BattleEffects::AddPicture(root, "imgMana", ArtPictures::LIGHTNING, {76, 76});
-    BattleWidgets::Place(crystal->object(), {-MANA_SIZE.x / 2 - 8, 68});
+    DialogWidgets::Place(crystal->object(), {-MANA_SIZE.x / 2 - 8, 68});
     bar->sliderMana = root->CreateChild("sliderMana")->AddComponent<engine::Slider>();
     bar->sliderMana->interactable = false;
     bar->sliderMana->trackColor = bar->sliderMana->fillColor = bar->sliderMana->handleColor =
@@ -46,7 +46,7 @@ SpecialAttackBar* SpecialAttackBar::Create(engine::Object* parent) {
     std::array<SpecialButtonPrefab*, 4> made{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         made[i] = SpecialButtonPrefab::Create(root, buttons[i].first, buttons[i].second, PRICES[i]);
-        BattleWidgets::Place(made[i]->object(), {BUTTON_STEP * (static_cast<float>(i) - 1.5f), -28});
+        DialogWidgets::Place(made[i]->object(), {BUTTON_STEP * (static_cast<float>(i) - 1.5f), -28});
     }
     bar->specialAttackHorizontalButtonPrefab = made[0];
     bar->specialAttackVerticalButtonPrefab = made[1];

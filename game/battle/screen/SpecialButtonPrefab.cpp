@@ -9,7 +9,7 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
 #include <cmath>
@@ -20,12 +20,12 @@ constexpr engine::Vec2 SIZE{196, 118};
 
 engine::Image* AddFace(engine::Object* parent, const std::string& name, engine::Color color,
                        engine::Color edge, const std::string& icon, engine::Color iconTint) {
-    engine::Image* face = BattleWidgets::AddPanel(parent, name, SIZE, edge, 34);
-    engine::Image* top = BattleWidgets::AddPanel(face->object(), "top", {SIZE.x - 8, SIZE.y - 12}, color, 30);
-    BattleWidgets::Place(top->object(), {0, 4});
+    engine::Image* face = DialogWidgets::AddPanel(parent, name, SIZE, edge, 34);
+    engine::Image* top = DialogWidgets::AddPanel(face->object(), "top", {SIZE.x - 8, SIZE.y - 12}, color, 30);
+    DialogWidgets::Place(top->object(), {0, 4});
     engine::Image* picture = BattleEffects::AddPicture(top->object(), "icon", icon, {74, 74});
     picture->color = iconTint;
-    BattleWidgets::Place(picture->object(), {-34, 4});
+    DialogWidgets::Place(picture->object(), {-34, 4});
     return face;
 }
 
@@ -38,7 +38,7 @@ SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const s
     auto* prefab = root->AddComponent<SpecialButtonPrefab>();
     prefab->price = price;
     prefab->imgGlow =
-        BattleWidgets::AddPanel(root, "imgGlow", {SIZE.x + 34, SIZE.y + 34}, BattleTheme::GLOW, 50);
+        DialogWidgets::AddPanel(root, "imgGlow", {SIZE.x + 34, SIZE.y + 34}, BattleTheme::GLOW, 50);
     auto* pulse = prefab->imgGlow->object()->AddComponent<TimedEffect>();
     pulse->loop = true;
     pulse->duration = 1.2f;
@@ -57,7 +57,7 @@ SpecialButtonPrefab* SpecialButtonPrefab::Create(engine::Object* parent, const s
         OutlinedLabel* cost = BattleEffects::AddOutlinedLabel(
             face->object(), "lblPrice", std::to_string(static_cast<int>(std::lround(price * 100))) + "%", 36,
             {96, 56});
-        BattleWidgets::Place(cost->object(), {44, 4});
+        DialogWidgets::Place(cost->object(), {44, 4});
     }
     prefab->ShowActive(false);
     return prefab;

@@ -9,7 +9,7 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -21,18 +21,18 @@ constexpr float CARD_STEP = 236;
 
 std::vector<engine::Image*> AddRow(engine::Object* parent, const std::string& name, float y,
                                    engine::Color band, OutlinedLabel** title) {
-    engine::Image* strip = BattleWidgets::AddPanel(parent, name, {1080, 420}, band);
-    BattleWidgets::Place(strip->object(), {0, y});
+    engine::Image* strip = DialogWidgets::AddPanel(parent, name, {1080, 420}, band);
+    DialogWidgets::Place(strip->object(), {0, y});
     OutlinedLabel* label = BattleEffects::AddOutlinedLabel(strip->object(), "lbl" + name, "", 64, {900, 90});
     label->outlineWidth = 5;
-    BattleWidgets::Place(label->object(), {0, 150});
+    DialogWidgets::Place(label->object(), {0, 150});
     *title = label;
     std::vector<engine::Image*> slots;
     for (int i = 0; i < 4; ++i) {
-        engine::Image* card = BattleWidgets::AddPanel(strip->object(), "card" + std::to_string(i),
+        engine::Image* card = DialogWidgets::AddPanel(strip->object(), "card" + std::to_string(i),
                                                       {CARD, CARD}, BattleTheme::DIALOG_EDGE, 36);
-        BattleWidgets::Place(card->object(), {CARD_STEP * (static_cast<float>(i) - 1.5f), -40});
-        engine::Image* face = BattleWidgets::AddPanel(card->object(), "face", {CARD - 14, CARD - 14},
+        DialogWidgets::Place(card->object(), {CARD_STEP * (static_cast<float>(i) - 1.5f), -40});
+        engine::Image* face = DialogWidgets::AddPanel(card->object(), "face", {CARD - 14, CARD - 14},
                                                       BattleTheme::PORTRAIT_BACK, 30);
         engine::Image* picture = BattleEffects::AddPicture(face->object(), "imgHero" + std::to_string(i), "",
                                                            {CARD * 0.78f, CARD * 0.78f});
@@ -55,7 +55,7 @@ UIBattleVsSplashModal* UIBattleVsSplashModal::Create(engine::Object* parent) {
     splash->lblPlayerName = player;
     splash->lblEnemyName = enemy;
     engine::Image* swords = BattleEffects::AddPicture(root, "imgVs", ArtPictures::SWORDS, {230, 230});
-    BattleWidgets::Place(swords->object(), {0, 20});
+    DialogWidgets::Place(swords->object(), {0, 20});
     auto* pulse = swords->object()->AddComponent<TimedEffect>();
     pulse->loop = true;
     pulse->duration = 1.4f;
@@ -64,10 +64,10 @@ UIBattleVsSplashModal* UIBattleVsSplashModal::Create(engine::Object* parent) {
     OutlinedLabel* vs = BattleEffects::AddOutlinedLabel(root, "lblVs", "VS", 120, {300, 150});
     vs->color = BattleTheme::GOLD_TEXT;
     vs->outlineWidth = 7;
-    BattleWidgets::Place(vs->object(), {0, 20});
+    DialogWidgets::Place(vs->object(), {0, 20});
     OutlinedLabel* tap = BattleEffects::AddOutlinedLabel(root, "lblTapToStart", "", 70, {900, 110});
     tap->outlineWidth = 5;
-    BattleWidgets::Place(tap->object(), {0, -780});
+    DialogWidgets::Place(tap->object(), {0, -780});
     auto* blink = tap->object()->AddComponent<TimedEffect>();
     blink->loop = true;
     blink->duration = 1.1f;
@@ -98,7 +98,7 @@ void UIBattleVsSplashModal::Show(const std::vector<std::string>& playerPictures,
     }
     auto fill = [](const std::vector<engine::Image*>& slots, const std::vector<std::string>& pictures) {
         for (std::size_t i = 0; i < pictures.size() && i < slots.size(); ++i) {
-            BattleWidgets::SetPicture(slots[i], pictures[i], {156, 156});
+            DialogWidgets::SetPicture(slots[i], pictures[i], {156, 156});
             Halvane::Utils::UserInterface::Show(slots[i]->object()->parent()->parent(), true);
         }
     };

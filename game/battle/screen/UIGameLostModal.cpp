@@ -6,8 +6,8 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/battle/screen/ModalButtonsGuard.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -27,31 +27,31 @@ UIGameLostModal* UIGameLostModal::Create(engine::Object* parent) {
     auto* modal = root->AddComponent<UIGameLostModal>();
     ViewBuilder::FillWith(root, engine::Color::Rgb(0x14020A, 0xC8));
     OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(root, {880, 1060}, BattleTheme::DEFEAT, &title);
+    engine::Object* box = DialogWidgets::AddDialog(root, {880, 1060}, BattleTheme::DEFEAT, &title);
     modal->lblTitle = title;
     engine::Image* skull = BattleEffects::AddPicture(box, "imgDefeat", ArtPictures::SKULL, {190, 190});
-    BattleWidgets::Place(skull->object(), {0, WITH_OFFER.skullY});
+    DialogWidgets::Place(skull->object(), {0, WITH_OFFER.skullY});
     modal->imgDefeat = skull;
     OutlinedLabel* description = BattleEffects::AddOutlinedLabel(box, "lblDescription", "", 44, {740, 170});
     description->wordWrap = true;
     description->fontFamily = engine::FontCache::BODY;
-    BattleWidgets::Place(description->object(), {0, WITH_OFFER.descriptionY});
+    DialogWidgets::Place(description->object(), {0, WITH_OFFER.descriptionY});
     modal->lblDescription = description;
     OutlinedLabel* question = BattleEffects::AddOutlinedLabel(box, "lblContinue", "", 52, {740, 80});
     question->color = BattleTheme::GOLD_TEXT;
-    BattleWidgets::Place(question->object(), {0, -20});
+    DialogWidgets::Place(question->object(), {0, -20});
     modal->lblContinue = question;
     modal->btnContinueAd =
-        BattleWidgets::AddButton(box, "btnContinueAd", "", BattleTheme::BUTTON_GREEN, {700, 150}, 46);
-    BattleWidgets::Place(modal->btnContinueAd->object(), {0, -150});
-    modal->lblContinueAd = BattleWidgets::CaptionOf(modal->btnContinueAd);
-    BattleWidgets::Place(modal->lblContinueAd->object(), {40, 4});
+        DialogWidgets::AddButton(box, "btnContinueAd", "", BattleTheme::BUTTON_GREEN, {700, 150}, 46);
+    DialogWidgets::Place(modal->btnContinueAd->object(), {0, -150});
+    modal->lblContinueAd = DialogWidgets::CaptionOf(modal->btnContinueAd);
+    DialogWidgets::Place(modal->lblContinueAd->object(), {40, 4});
     engine::Image* video =
         BattleEffects::AddPicture(modal->btnContinueAd->object(), "imgAd", ArtPictures::HEART, {80, 80});
-    BattleWidgets::Place(video->object(), {-290, 4});
-    modal->btnHome = BattleWidgets::AddButton(box, "btnHome", "", BattleTheme::BUTTON_BLUE, {460, 130}, 50);
-    BattleWidgets::Place(modal->btnHome->object(), {0, WITH_OFFER.homeY});
-    modal->lblHome = BattleWidgets::CaptionOf(modal->btnHome);
+    DialogWidgets::Place(video->object(), {-290, 4});
+    modal->btnHome = DialogWidgets::AddButton(box, "btnHome", "", BattleTheme::BUTTON_BLUE, {460, 130}, 50);
+    DialogWidgets::Place(modal->btnHome->object(), {0, WITH_OFFER.homeY});
+    modal->lblHome = DialogWidgets::CaptionOf(modal->btnHome);
     root->SetActive(false);
     return modal;
 }
@@ -69,10 +69,10 @@ void UIGameLostModal::Show(bool canGetExtraLife) {
     SetText(lblHome, texts.GameLostHome);
     const LostLayout& layout = canGetExtraLife ? WITH_OFFER : WITHOUT_OFFER;
     if (imgDefeat != nullptr) {
-        BattleWidgets::Place(imgDefeat->object(), {0, layout.skullY});
+        DialogWidgets::Place(imgDefeat->object(), {0, layout.skullY});
     }
-    BattleWidgets::Place(lblDescription->object(), {0, layout.descriptionY});
-    BattleWidgets::Place(btnHome->object(), {0, layout.homeY});
+    DialogWidgets::Place(lblDescription->object(), {0, layout.descriptionY});
+    DialogWidgets::Place(btnHome->object(), {0, layout.homeY});
     Halvane::Utils::UserInterface::Show(btnHome, true);
     Halvane::Utils::UserInterface::Show(object(), true);
     ModalButtonsGuard::DisableForAMoment(this, {btnContinueAd, btnHome});

@@ -11,7 +11,6 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/battle/screen/CharactersContainersPrefabs.h"
 #include "game/battle/screen/GameHeroStatPrefab.h"
 #include "game/battle/screen/HeartsContainerPrefab.h"
@@ -22,12 +21,13 @@
 #include "game/battle/screen/UIGamePausedModal.h"
 #include "game/battle/screen/UIGameWonModal.h"
 #include "game/board/BoardGeometry.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 
 namespace {
 
-using BattleWidgets::AddPanel;
-using BattleWidgets::Place;
+using DialogWidgets::AddPanel;
+using DialogWidgets::Place;
 
 constexpr int BOARD_CELLS = 7;
 
@@ -50,7 +50,7 @@ engine::Object* AddBanner(engine::Object* parent, const std::string& name, const
     engine::SetSize(banner, {700, 84});
     Place(banner, {0, BattleTheme::BANNER_Y});
     // Ribbon ends folded behind the banner.
-    const engine::Color fold = BattleWidgets::Darker(color);
+    const engine::Color fold = DialogWidgets::Darker(color);
     engine::Image* tailLeft = AddPanel(banner, "tailLeft", {130, 60}, fold, 14);
     Place(tailLeft->object(), {-290, -10});
     engine::Image* tailRight = AddPanel(banner, "tailRight", {130, 60}, fold, 14);
@@ -96,14 +96,14 @@ void UIGamePanel::BuildTopBar(engine::Object* root) {
     // Until ResetHeroes says which mode: the story form, the enemy's hearts in this place.
     areaScore->SetActive(false);
 
-    btnPause = BattleWidgets::AddButton(root, "btnPause", "II", BattleTheme::BUTTON_BLUE, {110, 110}, 54);
+    btnPause = DialogWidgets::AddButton(root, "btnPause", "II", BattleTheme::BUTTON_BLUE, {110, 110}, 54);
     Place(btnPause->object(), {0, BattleTheme::TOP_BAR_Y + 26});
     btnChangeGameSpeed =
-        BattleWidgets::AddButton(root, "btnChangeGameSpeed", "1x", BattleTheme::BUTTON_ORANGE, {150, 96}, 40);
+        DialogWidgets::AddButton(root, "btnChangeGameSpeed", "1x", BattleTheme::BUTTON_ORANGE, {150, 96}, 40);
     Place(btnChangeGameSpeed->object(), {0, BattleTheme::TOP_BAR_Y - 96});
     lblSpeed = BattleEffects::AddOutlinedLabel(btnChangeGameSpeed->object(), "lblSpeed", "", 24, {130, 30});
     Place(lblSpeed->object(), {0, 24});
-    lblCurrentSpeed = BattleWidgets::CaptionOf(btnChangeGameSpeed);
+    lblCurrentSpeed = DialogWidgets::CaptionOf(btnChangeGameSpeed);
     Place(lblCurrentSpeed->object(), {0, -12});
     engine::SetSize(lblCurrentSpeed->object(), {130, 56});
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -14,16 +14,16 @@ UIGamePausedModal* UIGamePausedModal::Create(engine::Object* parent) {
     auto* modal = root->AddComponent<UIGamePausedModal>();
     ViewBuilder::FillWith(root, engine::Color::Rgb(0x05061A, 0xB8));
     OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(root, {760, 620}, BattleTheme::PAUSE, &title);
+    engine::Object* box = DialogWidgets::AddDialog(root, {760, 620}, BattleTheme::PAUSE, &title);
     modal->lblTitle = title;
     modal->btnResumeGame =
-        BattleWidgets::AddButton(box, "btnResumeGame", "", BattleTheme::BUTTON_GREEN, {560, 150}, 60);
-    BattleWidgets::Place(modal->btnResumeGame->object(), {0, 40});
-    modal->lblResumeGame = BattleWidgets::CaptionOf(modal->btnResumeGame);
+        DialogWidgets::AddButton(box, "btnResumeGame", "", BattleTheme::BUTTON_GREEN, {560, 150}, 60);
+    DialogWidgets::Place(modal->btnResumeGame->object(), {0, 40});
+    modal->lblResumeGame = DialogWidgets::CaptionOf(modal->btnResumeGame);
     modal->btnGiveUp =
-        BattleWidgets::AddButton(box, "btnGiveUp", "", BattleTheme::BUTTON_RED, {560, 130}, 52);
-    BattleWidgets::Place(modal->btnGiveUp->object(), {0, -160});
-    modal->lblGiveUp = BattleWidgets::CaptionOf(modal->btnGiveUp);
+        DialogWidgets::AddButton(box, "btnGiveUp", "", BattleTheme::BUTTON_RED, {560, 130}, 52);
+    DialogWidgets::Place(modal->btnGiveUp->object(), {0, -160});
+    modal->lblGiveUp = DialogWidgets::CaptionOf(modal->btnGiveUp);
     root->SetActive(false);
     return modal;
 }

@@ -8,10 +8,10 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
 #include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/battle/screen/GameFinishedHeroPrefab.h"
 #include "game/battle/screen/ModalButtonsGuard.h"
 #include "game/battle/screen/RewardItemPrefab.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -28,18 +28,18 @@ struct ScoreRow {
 };
 
 ScoreRow AddScoreRow(engine::Object* area, const std::string& suffix, const char* icon, float y) {
-    engine::Image* plate = BattleWidgets::AddPanel(area, "row" + suffix, {720, 130}, BattleTheme::DIALOG, 36);
-    BattleWidgets::Place(plate->object(), {0, y});
+    engine::Image* plate = DialogWidgets::AddPanel(area, "row" + suffix, {720, 130}, BattleTheme::DIALOG, 36);
+    DialogWidgets::Place(plate->object(), {0, y});
     engine::Image* picture = BattleEffects::AddPicture(plate->object(), "img" + suffix, icon, {96, 96});
-    BattleWidgets::Place(picture->object(), {-290, 0});
+    DialogWidgets::Place(picture->object(), {-290, 0});
     OutlinedLabel* name = BattleEffects::AddOutlinedLabel(plate->object(), "lbl" + suffix, "", 46, {300, 70});
     name->alignment = engine::TextAlign::Left;
-    BattleWidgets::Place(name->object(), {-70, 0});
+    DialogWidgets::Place(name->object(), {-70, 0});
     OutlinedLabel* value =
         BattleEffects::AddOutlinedLabel(plate->object(), "lbl" + suffix + "Value", "", 58, {260, 80});
     value->alignment = engine::TextAlign::Right;
     value->color = BattleTheme::GOLD_TEXT;
-    BattleWidgets::Place(value->object(), {200, 0});
+    DialogWidgets::Place(value->object(), {200, 0});
     return {name, value, picture};
 }
 
@@ -50,44 +50,44 @@ UIGameWonModal* UIGameWonModal::Create(engine::Object* parent) {
     auto* modal = root->AddComponent<UIGameWonModal>();
     ViewBuilder::FillWith(root, engine::Color::Rgb(0x05061A, 0xC0));
     OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(root, BOX, BattleTheme::VICTORY, &title);
-    BattleWidgets::Place(box->parent(), {0, -90});
+    engine::Object* box = DialogWidgets::AddDialog(root, BOX, BattleTheme::VICTORY, &title);
+    DialogWidgets::Place(box->parent(), {0, -90});
     modal->lblTitle = title;
     engine::Image* trophy = BattleEffects::AddPicture(box, "imgTrophy", ArtPictures::TROPHY, {150, 150});
-    BattleWidgets::Place(trophy->object(), {0, 545});
+    DialogWidgets::Place(trophy->object(), {0, 545});
     auto* bob = trophy->object()->AddComponent<TimedEffect>();
     bob->loop = true;
     bob->duration = 1.6f;
     bob->scaleKeys = {1.0f, 1.08f, 1.0f};
     bob->peakAt = 0.5f;
     OutlinedLabel* rewards = BattleEffects::AddOutlinedLabel(box, "lblRewards", "", 52, {700, 70});
-    BattleWidgets::Place(rewards->object(), {0, 430});
+    DialogWidgets::Place(rewards->object(), {0, 430});
     modal->lblRewards = rewards;
     modal->rewardItemBase = RewardItemPrefab::Create(box, "rewardItemBase");
-    BattleWidgets::Place(modal->rewardItemBase->object(), {0, 335});
+    DialogWidgets::Place(modal->rewardItemBase->object(), {0, 335});
     modal->rewardItemBonus = RewardItemPrefab::Create(box, "rewardItemBonus");
-    BattleWidgets::Place(modal->rewardItemBonus->object(), {0, 220});
+    DialogWidgets::Place(modal->rewardItemBonus->object(), {0, 220});
 
     modal->areaStoryStageClear = box->CreateChild("areaStoryStageClear");
     engine::SetSize(modal->areaStoryStageClear, {760, 520});
     for (int i = 0; i < 4; ++i) {
         auto* row = GameFinishedHeroPrefab::Create(modal->areaStoryStageClear,
                                                    "GameFinishedHero" + std::to_string(i));
-        BattleWidgets::Place(row->object(), {0, 90 - 128.0f * static_cast<float>(i)});
+        DialogWidgets::Place(row->object(), {0, 90 - 128.0f * static_cast<float>(i)});
         modal->lstGameFinishedHeroPrefab.push_back(row);
     }
     modal->areaEndlessStageClear = box->CreateChild("areaEndlessStageClear");
     engine::SetSize(modal->areaEndlessStageClear, {760, 520});
     OutlinedLabel* score =
         BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblScore", "", 52, {700, 70});
-    BattleWidgets::Place(score->object(), {0, 124});
+    DialogWidgets::Place(score->object(), {0, 124});
     modal->lblScore = score;
     const ScoreRow current =
         AddScoreRow(modal->areaEndlessStageClear, "CurrentScore", ArtPictures::TARGET, 36);
     const ScoreRow best = AddScoreRow(modal->areaEndlessStageClear, "BestScore", ArtPictures::STAR, -96);
     OutlinedLabel* rank =
         BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblRank", "", 40, {700, 60});
-    BattleWidgets::Place(rank->object(), {0, -186});
+    DialogWidgets::Place(rank->object(), {0, -186});
     modal->lblRank = rank;
     const ScoreRow position =
         AddScoreRow(modal->areaEndlessStageClear, "CurrentRank", ArtPictures::CROWN, -270);
@@ -102,23 +102,23 @@ UIGameWonModal* UIGameWonModal::Create(engine::Object* parent) {
     modal->imgCurrentRank = position.icon;
 
     modal->btnClaimRewardAd =
-        BattleWidgets::AddButton(box, "btnClaimRewardAd", "", BattleTheme::BUTTON_ORANGE, {700, 140}, 52);
-    BattleWidgets::Place(modal->btnClaimRewardAd->object(), {0, -440});
-    modal->lblClaimRewardAd = BattleWidgets::CaptionOf(modal->btnClaimRewardAd);
-    BattleWidgets::Place(modal->lblClaimRewardAd->object(), {40, 4});
+        DialogWidgets::AddButton(box, "btnClaimRewardAd", "", BattleTheme::BUTTON_ORANGE, {700, 140}, 52);
+    DialogWidgets::Place(modal->btnClaimRewardAd->object(), {0, -440});
+    modal->lblClaimRewardAd = DialogWidgets::CaptionOf(modal->btnClaimRewardAd);
+    DialogWidgets::Place(modal->lblClaimRewardAd->object(), {40, 4});
     engine::Image* coins =
         BattleEffects::AddPicture(modal->btnClaimRewardAd->object(), "imgCoins", ArtPictures::COIN, {80, 80});
-    BattleWidgets::Place(coins->object(), {-280, 4});
+    DialogWidgets::Place(coins->object(), {-280, 4});
     modal->btnGameWonHome =
-        BattleWidgets::AddButton(box, "btnGameWonHome", "", BattleTheme::BUTTON_BLUE, {380, 130}, 48);
-    BattleWidgets::Place(modal->btnGameWonHome->object(), {-205, -610});
+        DialogWidgets::AddButton(box, "btnGameWonHome", "", BattleTheme::BUTTON_BLUE, {380, 130}, 48);
+    DialogWidgets::Place(modal->btnGameWonHome->object(), {-205, -610});
     engine::Image* home =
         BattleEffects::AddPicture(modal->btnGameWonHome->object(), "imgHome", "twemoji/1f3e0", {84, 84});
-    BattleWidgets::Place(home->object(), {0, 4});
+    DialogWidgets::Place(home->object(), {0, 4});
     modal->btnLevelSelection =
-        BattleWidgets::AddButton(box, "btnLevelSelection", "", BattleTheme::BUTTON_GREEN, {380, 130}, 48);
-    BattleWidgets::Place(modal->btnLevelSelection->object(), {205, -610});
-    modal->lblLevelSelection = BattleWidgets::CaptionOf(modal->btnLevelSelection);
+        DialogWidgets::AddButton(box, "btnLevelSelection", "", BattleTheme::BUTTON_GREEN, {380, 130}, 48);
+    DialogWidgets::Place(modal->btnLevelSelection->object(), {205, -610});
+    modal->lblLevelSelection = DialogWidgets::CaptionOf(modal->btnLevelSelection);
     root->SetActive(false);
     return modal;
 }

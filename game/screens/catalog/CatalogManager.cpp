@@ -3,13 +3,12 @@
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/tutorial/TutorialManager.h"
-#include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 
 using State = GameSpecificGameSceneFSMState;
 
 void GameManager::CatalogManager::Init() {
-    AttachEvents(true);
+    MenuScreenManager::Init();
     StopRoutine(pendingTutorial);
     pendingTutorial = {};
     if (_sessionDataManager != nullptr && _tutorial != nullptr &&
@@ -20,12 +19,11 @@ void GameManager::CatalogManager::Init() {
 }
 
 void GameManager::CatalogManager::Dispose() {
-    AttachEvents(false);
+    MenuScreenManager::Dispose();
     StopRoutine(pendingTutorial);
     pendingTutorial = {};
 }
 
-void GameManager::CatalogManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->CatalogPanel->Fields;
-    ScreenEvents::Attach(attach, fields.BtnBack, [] { _gameState->ChangeState(State::Home); });
+MenuScreenPanel* GameManager::CatalogManager::View() const {
+    return _customPanels != nullptr ? _customPanels->CatalogPanel : nullptr;
 }

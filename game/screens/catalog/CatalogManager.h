@@ -1,20 +1,22 @@
 #pragma once
-// The controller of the Heroes screen: wires the view's buttons while the screen is open. Its first
-// opening hands over to the catalog's tutorial, which opens the catalog again when read.
+// The controller of the Heroes screen, opened and closed by the screen kit (MenuScreenManager),
+// which wires its back button. Its first opening hands over to the catalog's tutorial, which opens
+// the catalog again when read.
 
 #include "game/shell/hub/GameManager.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
-class GameManager::CatalogManager : public engine::Component {
+class GameManager::CatalogManager : public MenuScreenManager {
 public:
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
+
+protected:
+    MenuScreenPanel* View() const override;
 
 private:
-    void AttachEvents(bool attach);
-
     // The tutorial waiting to open; leaving the catalog within its half second drops it.
     engine::RoutineHandle pendingTutorial;
 };

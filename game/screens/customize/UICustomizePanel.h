@@ -1,24 +1,28 @@
 #pragma once
-// The view of the Customize Hero screen, a panel opened inside its screen (not a state of its own). It shows
-// its panel, its title and the buttons that lead on; the screen's own widgets come with the screen.
+// The view of the Customize Hero screen, a panel opened inside its screen (not a state of its own). Its
+// frame, title and back button come from the screen kit (MenuScreenPanel); the screen's own widgets come with
+// the screen.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 
-class UICustomizePanel : public BaseScreenPanel {
+class UICustomizePanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Customize Hero",
+                                         .layout = MenuScreenLayout::OverScreen,
+                                         .back = MenuScreenBack::ClosePanel};
+
     struct PublicFields {
         engine::Button* BtnBack = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UICustomizePanel() : MenuScreenPanel(LOOK) {}
 
-private:
-    engine::Button* btnBack = nullptr;
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 };

@@ -13,7 +13,6 @@
 #include "game/screens/lists/ListElementsManager.h"
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/shell/hub/ChangingCall.h"
-#include "game/shell/hub/CommonMethods.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/utils/UtilsDate.h"
@@ -23,8 +22,6 @@
 
 #include <algorithm>
 
-using State = GameSpecificGameSceneFSMState;
-using Loader = GameManager::CommonMethods::Loader;
 using Functions = CustomEnums::CloudScriptFunctions;
 namespace UI = Halvane::Utils::UserInterface;
 namespace Date = Halvane::Utils::Date;
@@ -39,59 +36,43 @@ bool ListHoldsOne(const std::optional<std::vector<DailyQuestsItem>>& list, std::
 
 } // namespace
 
+MenuScreenPanel* GameManager::DailyQuestsManager::View() const {
+    return _customPanels != nullptr ? _customPanels->DailyQuestsPanel : nullptr;
+}
+
 void GameManager::DailyQuestsManager::Init() {
-    visit.Begin();
-    loaded = false;
-    // Wired first, so the player can always leave, whatever the load does.
-    AttachEvents(true);
+    MenuScreenManager::Init();
     InitDailyQuestsModal();
 }
 
 void GameManager::DailyQuestsManager::Dispose() {
     StopCountdown();
-    AttachEvents(false);
     RemoveClaimButtonEvent(dailyQuestsItems);
-    visit.End();
-}
-
-void GameManager::DailyQuestsManager::Close() {
-    _gameState->ChangeState(State::Home);
+    MenuScreenManager::Dispose();
 }
 
 void GameManager::DailyQuestsManager::InitDailyQuestsModal() {
     StopCountdown();
-    loaded = false;
-    UIDailyQuestsPanel* view = _customPanels->DailyQuestsPanel;
     // Yesterday's rows go while today's are on their way: their claims would pay nothing.
-    view->HideModal();
-    view->HideNotice();
-    Loader::ShowLoadingPanel();
-    const std::uint64_t ticket = visit.Ticket();
+    _customPanels->DailyQuestsPanel->HideModal();
+    ShowLoading();
     _playFabManager->ExecuteCloudScript(
         std::string(Functions::GetDailyQuestsList), std::nullopt,
-        [this, ticket](const Halvane::ExecuteCloudScriptResult& result) {
+        ForThisVisit([this](const Halvane::ExecuteCloudScriptResult& result) {
             const CloudResultReader reader(result);
             const std::int32_t remainingTime = reader.ReadInt("RemainingTime");
             const auto list = reader.Read<std::vector<DailyQuestsItem>>("DailyQuestsList");
-            Loader::HideLoadingPanel();
-            if (!visit.IsCurrent(ticket)) {
-                return;
-            }
+            HideLoading();
             _sessionDataManager->InitDailyQuestsList(remainingTime, list);
-            loaded = true;
             StartCountdown();
             ShowDailyQuestsModal();
-        },
-        [this, ticket](const Halvane::PlayFabError&) {
-            Loader::HideLoadingPanel();
-            if (!visit.IsCurrent(ticket)) {
-                return;
-            }
+        }),
+        ForThisVisit([this](const Halvane::PlayFabError&) {
+            HideLoading();
             // Never an empty list that looks like the server's: the rows stay hidden.
-            UIDailyQuestsPanel* view = _customPanels->DailyQuestsPanel;
-            view->HideModal();
-            view->ShowNotice(Global::ConstStrings().ListNotLoaded(), true);
-        });
+            _customPanels->DailyQuestsPanel->HideModal();
+            ShowError(Global::ConstStrings().ListNotLoaded(), [this] { InitDailyQuestsModal(); });
+        }));
 }
 
 std::shared_ptr<DailyQuestListElement> GameManager::DailyQuestsManager::GetDailyQuestListElement(std::int32_t id,
@@ -123,91 +104,89 @@ void GameManager::DailyQuestsManager::ShowDailyQuestsModal() {
     view->ShowModal();
     AttachClaimButtonEvent(dailyQuestsItems);
     // A claim whose answer was lost keeps its row locked until the retry settles it.
-    for (const auto& row : dailyQuestsItems) {
+    for (const Row& row : dailyQuestsItems) {
         if (unconfirmedClaims.count(row->QuestType) > 0 && row->Prefab) {
             UI::SetEnabled(row->Prefab->BtnClaim, false);
         }
     }
     if (!unconfirmedClaims.empty()) {
-        view->ShowNotice(Global::ConstStrings().RewardNotConfirmed(), true);
+        ShowUnconfirmed();
     }
 }
 
-void GameManager::DailyQuestsManager::AttachClaimButtonEvent(const std::vector<std::shared_ptr<DailyQuestListElement>>& list) {
-    std::shared_ptr<DailyQuestListElement> completion;
-    for (const auto& row : list) {
+void GameManager::DailyQuestsManager::AttachClaimButtonEvent(const std::vector<Row>& list) {
+    // Found before any listener is attached, so every row knows it whatever its place.
+    Row completion;
+    for (const Row& row : list) {
         if (row->QuestType == DailyQuestsType::CompleteQuests) {
             completion = row;
         }
     }
-    for (const auto& row : list) {
+    for (const Row& row : list) {
         engine::Button* button = row->Prefab ? row->Prefab->BtnClaim : nullptr;
-        ScreenEvents::Attach(true, button, [this, completion, row, button] {
-            ClaimDailyQuestReward(completion, row, button);
-        });
+        ScreenEvents::Attach(true, button, [this, completion, row, button] { ClaimDailyQuestReward(completion, row, button); });
     }
 }
 
-void GameManager::DailyQuestsManager::RemoveClaimButtonEvent(const std::vector<std::shared_ptr<DailyQuestListElement>>& list) {
-    for (const auto& row : list) {
+void GameManager::DailyQuestsManager::RemoveClaimButtonEvent(const std::vector<Row>& list) {
+    for (const Row& row : list) {
         ScreenEvents::Attach(false, row->Prefab ? row->Prefab->BtnClaim : nullptr, {});
     }
 }
 
-void GameManager::DailyQuestsManager::ClaimDailyQuestReward(std::shared_ptr<DailyQuestListElement> allQuestCompleteListElement,
-                                                            std::shared_ptr<DailyQuestListElement> dailyQuestListElement,
+void GameManager::DailyQuestsManager::ClaimDailyQuestReward(Row allQuestCompleteListElement, Row dailyQuestListElement,
                                                             engine::Button* claimButton) {
-    if (!dailyQuestListElement || claimButton == nullptr || !claimButton->enabled()) {
+    if (!dailyQuestListElement || claimButton == nullptr || !claimButton->enabled() ||
+        unconfirmedClaims.count(dailyQuestListElement->QuestType) > 0) {
         return;
     }
     SendClaim(std::move(allQuestCompleteListElement), std::move(dailyQuestListElement), claimButton,
               Halvane::NewIdempotencyKey());
 }
 
-void GameManager::DailyQuestsManager::SendClaim(std::shared_ptr<DailyQuestListElement> completion,
-                                                std::shared_ptr<DailyQuestListElement> row, engine::Button* claimButton,
+void GameManager::DailyQuestsManager::SendClaim(Row completion, Row row, engine::Button* claimButton,
                                                 const std::string& idempotencyKey) {
     UI::SetEnabled(claimButton, false);
-    Loader::ShowLoadingPanel();
-    const std::uint64_t ticket = visit.Ticket();
+    ShowLoading();
     const std::string questType = row->QuestType;
+    const bool advancesCompletion = questType != DailyQuestsType::CompleteQuests && completion != nullptr;
+    auto release = ForThisVisit([this] { HideLoading(); });
+    auto shown = ForThisVisit([this, completion, row](std::int32_t completed) { ShowClaimed(completion, row, completed); });
+    auto enableAgain = ForThisVisit([claimButton] { UI::SetEnabled(claimButton, true); });
+    auto lost = ForThisVisit([this] { ShowUnconfirmed(); });
     ChangingCall::Send(
         std::string(Functions::ClaimDailyQuestReward), nlohmann::json{{"Type", questType}}, idempotencyKey,
-        [this, completion, row, claimButton, ticket, questType](const Halvane::ExecuteCloudScriptResult& result) {
+        [this, release, shown, enableAgain, questType, advancesCompletion](
+            const Halvane::ExecuteCloudScriptResult& result) mutable {
             const auto claimed = CloudResultReader(result).Read<ClaimedQuest>("ClaimedReward");
             unconfirmedClaims.erase(questType);
-            Loader::HideLoadingPanel();
-            OnClaimed(claimed, completion, row, claimButton, ticket);
+            const std::int32_t completed = ApplyClaimed(claimed, questType, advancesCompletion);
+            release();
+            if (claimed.HasClaimed) {
+                shown(completed);
+            } else {
+                enableAgain();
+            }
         },
-        [this, claimButton, ticket, questType, idempotencyKey](const Halvane::PlayFabError& error) {
-            Loader::HideLoadingPanel();
-            const bool lost = ChangingCall::AnswerWasLost(error);
-            if (lost) {
+        [this, release, enableAgain, lost, questType, idempotencyKey](const Halvane::PlayFabError& error) mutable {
+            const bool answerLost = ChangingCall::AnswerWasLost(error);
+            if (answerLost) {
                 unconfirmedClaims[questType] = idempotencyKey;
             }
-            if (!visit.IsCurrent(ticket)) {
-                return;
-            }
-            if (lost) {
-                _customPanels->DailyQuestsPanel->ShowNotice(Global::ConstStrings().RewardNotConfirmed(), true);
+            release();
+            if (answerLost) {
+                lost();
             } else {
-                UI::SetEnabled(claimButton, true);
+                enableAgain();
             }
         });
 }
 
-void GameManager::DailyQuestsManager::OnClaimed(const ClaimedQuest& claimed,
-                                                const std::shared_ptr<DailyQuestListElement>& completion,
-                                                const std::shared_ptr<DailyQuestListElement>& row,
-                                                engine::Button* claimButton, std::uint64_t ticket) {
-    const bool current = visit.IsCurrent(ticket);
+std::int32_t GameManager::DailyQuestsManager::ApplyClaimed(const ClaimedQuest& claimed, const std::string& questType,
+                                                           bool advancesCompletion) {
     if (!claimed.HasClaimed) {
-        if (current) {
-            UI::SetEnabled(claimButton, true);
-        }
-        return;
+        return 0;
     }
-    // The session follows the server whatever screen is open now; the rows only in their visit.
     if (claimed.Coins > 0) {
         _sessionDataManager->AddCoins(claimed.Coins);
     }
@@ -215,39 +194,38 @@ void GameManager::DailyQuestsManager::OnClaimed(const ClaimedQuest& claimed,
         _sessionDataManager->AddGems(claimed.Gems);
     }
     _topMenu->UpdateUserCurrencies();
-    auto& list = _sessionDataManager->GetDailyQuestsList();
-    if (ListHoldsOne(list, row->QuestType)) {
-        _sessionDataManager->SetDailyQuestClaimed(row->QuestType);
+    const auto& list = _sessionDataManager->GetDailyQuestsList();
+    if (ListHoldsOne(list, questType)) {
+        _sessionDataManager->SetDailyQuestClaimed(questType);
     }
-    const bool completionClaimed = row->QuestType == DailyQuestsType::CompleteQuests;
     std::int32_t completed = 0;
-    if (!completionClaimed && completion && ListHoldsOne(list, DailyQuestsType::CompleteQuests)) {
+    if (advancesCompletion && ListHoldsOne(list, DailyQuestsType::CompleteQuests)) {
         completed = _sessionDataManager->GetIncreasedAllQuestsCompleteCounter();
     }
     if (_analyticsManager != nullptr) {
-        _analyticsManager->RegisterAnalytics(row->QuestType);
+        _analyticsManager->RegisterAnalytics(questType);
     }
-    if (!current) {
-        return;
-    }
+    return completed;
+}
+
+void GameManager::DailyQuestsManager::ShowClaimed(const Row& completion, const Row& row, std::int32_t completed) {
     row->Claimed = true;
     if (DailyQuestListElementPrefab* prefab = row->Prefab.get()) {
         UI::Show(prefab->BtnClaim, false);
         UI::Show(prefab->ImgClaimed, true);
     }
-    if (completionClaimed || !completion) {
+    if (!completion || row == completion) {
         return;
     }
-    DailyQuestListElementPrefab* completionRow = completion->Prefab.get();
     completion->CurrentProgress = completed;
+    DailyQuestListElementPrefab* completionRow = completion->Prefab.get();
     if (completionRow == nullptr) {
         return;
     }
     using Halvane::Utils::String::GetDottedNumber;
     const bool done = completed == completion->Goal;
-    UI::SetText(completionRow->lblProgressBar,
-                done ? Global::ApplicationStrings.DailyQuests.Claim
-                     : GetDottedNumber(completed) + "/" + GetDottedNumber(completion->Goal));
+    UI::SetText(completionRow->lblProgressBar, done ? Global::ApplicationStrings.DailyQuests.Claim
+                                                    : GetDottedNumber(completed) + "/" + GetDottedNumber(completion->Goal));
     if (completion->Goal > 0) {
         completionRow->SetProgress(static_cast<float>(completed) / static_cast<float>(completion->Goal));
     }
@@ -257,18 +235,21 @@ void GameManager::DailyQuestsManager::OnClaimed(const ClaimedQuest& claimed,
     }
 }
 
+void GameManager::DailyQuestsManager::ShowUnconfirmed() {
+    ShowError(Global::ConstStrings().RewardNotConfirmed(), [this] { RetryUnconfirmedClaims(); });
+}
+
 void GameManager::DailyQuestsManager::RetryUnconfirmedClaims() {
-    std::shared_ptr<DailyQuestListElement> completion;
-    for (const auto& row : dailyQuestsItems) {
+    Row completion;
+    for (const Row& row : dailyQuestsItems) {
         if (row->QuestType == DailyQuestsType::CompleteQuests) {
             completion = row;
         }
     }
-    _customPanels->DailyQuestsPanel->HideNotice();
     const auto claims = unconfirmedClaims;
     for (const auto& [questType, key] : claims) {
         auto found = std::find_if(dailyQuestsItems.begin(), dailyQuestsItems.end(),
-                                  [&questType = questType](const auto& row) { return row->QuestType == questType; });
+                                  [&type = questType](const Row& row) { return row->QuestType == type; });
         if (found != dailyQuestsItems.end() && (*found)->Prefab) {
             SendClaim(completion, *found, (*found)->Prefab->BtnClaim, key);
         }
@@ -277,8 +258,8 @@ void GameManager::DailyQuestsManager::RetryUnconfirmedClaims() {
 
 void GameManager::DailyQuestsManager::StartCountdown() {
     StopCountdown();
-    countdown = StartRoutine(CountdownCoroutine(_sessionDataManager->GetDailyQuestsRemainingTime(),
-                                                engine::Time::unscaledTime()));
+    countdown = StartRoutine(
+        CountdownCoroutine(_sessionDataManager->GetDailyQuestsRemainingTime(), engine::Time::unscaledTime()));
 }
 
 void GameManager::DailyQuestsManager::StopCountdown() {
@@ -305,16 +286,4 @@ engine::Routine GameManager::DailyQuestsManager::CountdownCoroutine(std::int32_t
     co_await engine::WaitForSecondsRealtime(1.0);
     countdown = {};
     InitDailyQuestsModal();
-}
-
-void GameManager::DailyQuestsManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->DailyQuestsPanel->Fields;
-    ScreenEvents::Attach(attach, fields.BtnClose, [this] { Close(); });
-    ScreenEvents::Attach(attach, fields.BtnRetry, [this] {
-        if (loaded) {
-            RetryUnconfirmedClaims();
-        } else {
-            InitDailyQuestsModal();
-        }
-    });
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The view of the Daily Quests screen, a dialog laid over the home screen: today's quests as rows
-// the list builder makes, the time until they start over, the close button, and a notice with a
-// retry button for a list that did not load or a reward whose answer was lost.
+// The view of the Daily Quests screen, a framed dialog over the home screen (its close button,
+// error box and opening from the screen kit): today's quests as rows the list builder makes and
+// the time until they start over.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <string>
 
@@ -14,21 +14,22 @@ class Object;
 } // namespace engine
 
 class OutlinedLabel;
-class RetryNotice;
 
-class UIDailyQuestsPanel : public BaseScreenPanel {
+class UIDailyQuestsPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Daily Quests",
+                                         .layout = MenuScreenLayout::OverScreen,
+                                         .backButton = "btnClose",
+                                         .backCaption = "X"};
+
     struct PublicFields {
         engine::Object* PanelArea = nullptr;
         engine::Button* BtnClose = nullptr;
         engine::Object* VerticalLayoutDailyQuests = nullptr;
-        engine::Button* BtnRetry = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIDailyQuestsPanel() : MenuScreenPanel(LOOK) {}
 
     // Shows the rows and the title, once the rows are built.
     void ShowModal();
@@ -36,15 +37,16 @@ public:
     void HideModal();
     // "<RemainingTime>: <hours>:<minutes>" with the texts of the countdown helpers.
     void UpdateRemainingTime(const std::string& remainingHours, const std::string& remainingMinutes);
-    void ShowNotice(const std::string& message, bool withRetry);
-    void HideNotice();
+
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
 
 private:
     engine::Object* panelArea = nullptr;
-    engine::Button* btnClose = nullptr;
     OutlinedLabel* lblTitle = nullptr;
     engine::Label* lblRemainingTime = nullptr;
     engine::Object* questsScroll = nullptr;
     engine::Object* verticalLayoutDailyQuests = nullptr;
-    RetryNotice* notice = nullptr;
 };

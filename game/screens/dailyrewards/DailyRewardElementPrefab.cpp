@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/screens/lists/ListRowLook.h"
 #include "game/shell/ui/UITheme.h"
 #include "game/shell/ui/ViewBuilder.h"
@@ -29,7 +29,7 @@ DailyRewardElementPrefab* DailyRewardElementPrefab::Build(engine::Object* parent
                                                           engine::Vec2 at) {
     engine::Object* root = parent->CreateChild(name);
     engine::SetSize(root, size);
-    BattleWidgets::Place(root, at);
+    DialogWidgets::Place(root, at);
     auto* day = root->AddComponent<DailyRewardElementPrefab>();
     day->imgFace = ListRowLook::AddRaisedFace(root, "imgCard", size, LATER_FACE, RADIUS);
     engine::Object* face = day->imgFace->object();
@@ -46,12 +46,12 @@ DailyRewardElementPrefab* DailyRewardElementPrefab::Build(engine::Object* parent
     day->LblReward = amount;
 
     // Over the whole card: a taken day reads as taken at a glance.
-    engine::Image* taken = BattleWidgets::AddPanel(root, "Claimed", size, ListRowLook::LOCKED_DIM, RADIUS);
+    engine::Image* taken = DialogWidgets::AddPanel(root, "Claimed", size, ListRowLook::LOCKED_DIM, RADIUS);
     day->Claimed = taken->object();
     ListRowLook::AddPictureAt(day->Claimed, "imgTick", "twemoji/2705", 100, {0, 10});
 
-    engine::Image* bubble = BattleWidgets::AddPanel(root, "NextReward", {size.x - 24, 64}, BUBBLE, 32);
-    BattleWidgets::Place(bubble->object(), {0, -top + 46});
+    engine::Image* bubble = DialogWidgets::AddPanel(root, "NextReward", {size.x - 24, 64}, BUBBLE, 32);
+    DialogWidgets::Place(bubble->object(), {0, -top + 46});
     day->NextReward = bubble->object();
     engine::Label* message = ViewBuilder::AddLabel(bubble->object(), "lblMessageBox", "", 32, {size.x - 44, 56});
     message->color = BUBBLE_TEXT;

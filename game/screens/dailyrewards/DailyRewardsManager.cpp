@@ -10,7 +10,6 @@
 #include "game/screens/dailyrewards/UIDailyRewardsPanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/shell/hub/ChangingCall.h"
-#include "game/shell/hub/CommonMethods.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -18,26 +17,17 @@
 
 #include <algorithm>
 
-using State = GameSpecificGameSceneFSMState;
-using Loader = GameManager::CommonMethods::Loader;
 using Functions = CustomEnums::CloudScriptFunctions;
 namespace UI = Halvane::Utils::UserInterface;
 
+MenuScreenPanel* GameManager::DailyRewardsManager::View() const {
+    return _customPanels != nullptr ? _customPanels->DailyRewardsPanel : nullptr;
+}
+
 void GameManager::DailyRewardsManager::Init() {
-    visit.Begin();
-    // Wired first, so the player can always leave, whatever the load does.
-    AttachEvents(true);
+    MenuScreenManager::Init();
     SetClaimButtonsEnabled(false);
     InitDailyModalRewards();
-}
-
-void GameManager::DailyRewardsManager::Dispose() {
-    AttachEvents(false);
-    visit.End();
-}
-
-void GameManager::DailyRewardsManager::Close() {
-    _gameState->ChangeState(State::Home);
 }
 
 void GameManager::DailyRewardsManager::SetClaimButtonsEnabled(bool enabled) {
@@ -47,44 +37,39 @@ void GameManager::DailyRewardsManager::SetClaimButtonsEnabled(bool enabled) {
 }
 
 void GameManager::DailyRewardsManager::InitDailyModalRewards() {
-    UIDailyRewardsPanel* view = _customPanels->DailyRewardsPanel;
-    view->HideNotice();
-    Loader::ShowLoadingPanel();
-    const std::uint64_t ticket = visit.Ticket();
+    ShowLoading();
     _playFabManager->ExecuteCloudScript(
         std::string(Functions::GetDailyLoginRewardsList), std::nullopt,
-        [this, ticket](const Halvane::ExecuteCloudScriptResult& result) {
+        ForThisVisit([this](const Halvane::ExecuteCloudScriptResult& result) {
             const auto list = CloudResultReader(result).Read<std::vector<DailyRewardsItem>>("RewardsList");
-            Loader::HideLoadingPanel();
-            if (!visit.IsCurrent(ticket)) {
-                return;
-            }
+            HideLoading();
             _sessionDataManager->InitDailyRewardsList(list);
             ShowDailyLoginRewardsModal();
-        },
-        [this, ticket](const Halvane::PlayFabError&) {
-            Loader::HideLoadingPanel();
-            if (!visit.IsCurrent(ticket)) {
-                return;
-            }
+        }),
+        ForThisVisit([this](const Halvane::PlayFabError&) {
+            HideLoading();
             // Never an empty week that looks like the server's: the days stay hidden.
-            UIDailyRewardsPanel* view = _customPanels->DailyRewardsPanel;
-            view->HideDays();
-            retry = Retry::Load;
-            view->ShowNotice(Global::ConstStrings().ListNotLoaded(), true);
-        });
+            _customPanels->DailyRewardsPanel->HideDays();
+            ShowError(Global::ConstStrings().ListNotLoaded(), [this] { InitDailyModalRewards(); });
+        }));
 }
 
 void GameManager::DailyRewardsManager::ShowDailyLoginRewardsModal() {
     const auto& list = _sessionDataManager->GetDailyRewardsList();
-    UIDailyRewardsPanel* view = _customPanels->DailyRewardsPanel;
-    view->ShowModal(DailyRewardDays::Make(list ? *list : std::vector<DailyRewardsItem>{},
-                                          Global::ApplicationStrings.DailyRewards));
+    _customPanels->DailyRewardsPanel->ShowModal(DailyRewardDays::Make(
+        list ? *list : std::vector<DailyRewardsItem>{}, Global::ApplicationStrings.DailyRewards));
     if (unconfirmedRedeemKey) {
         SetClaimButtonsEnabled(false);
-        retry = Retry::Redeem;
-        view->ShowNotice(Global::ConstStrings().RewardNotConfirmed(), true);
+        ShowUnconfirmed();
     }
+}
+
+void GameManager::DailyRewardsManager::ShowUnconfirmed() {
+    ShowError(Global::ConstStrings().RewardNotConfirmed(), [this] {
+        if (unconfirmedRedeemKey) {
+            SendRedeem(*unconfirmedRedeemKey);
+        }
+    });
 }
 
 void GameManager::DailyRewardsManager::RedeemDailyReward(engine::Button* btnDailyReward) {
@@ -97,72 +82,62 @@ void GameManager::DailyRewardsManager::RedeemDailyReward(engine::Button* btnDail
 void GameManager::DailyRewardsManager::SendRedeem(const std::string& idempotencyKey) {
     // One gift a day: no second claim leaves while this one is on its way.
     SetClaimButtonsEnabled(false);
-    _customPanels->DailyRewardsPanel->HideNotice();
-    Loader::ShowLoadingPanel();
-    const std::uint64_t ticket = visit.Ticket();
+    ShowLoading();
+    auto release = ForThisVisit([this] { HideLoading(); });
+    auto reload = ForThisVisit([this](bool redeemed) {
+        if (redeemed) {
+            ShowDailyLoginRewardsModal();
+        }
+        // Taken or not, the week shown is out of date: not redeemed means taken already, here
+        // or on another device.
+        InitDailyModalRewards();
+    });
+    auto showAgain = ForThisVisit([this] { ShowDailyLoginRewardsModal(); });
     ChangingCall::Send(
         std::string(Functions::RedeemDailyLoginReward), std::nullopt, idempotencyKey,
-        [this, ticket](const Halvane::ExecuteCloudScriptResult& result) {
+        [this, release, reload](const Halvane::ExecuteCloudScriptResult& result) mutable {
             const auto reward = CloudResultReader(result).Read<RedeemedReward>("RedeemedReward");
             unconfirmedRedeemKey.reset();
-            Loader::HideLoadingPanel();
-            OnRedeemed(reward, ticket);
+            ApplyRedeemed(reward);
+            release();
+            reload(reward.HasRedeemed);
         },
-        [this, ticket, idempotencyKey](const Halvane::PlayFabError& error) {
-            Loader::HideLoadingPanel();
+        [this, release, showAgain, idempotencyKey](const Halvane::PlayFabError& error) mutable {
             if (ChangingCall::AnswerWasLost(error)) {
                 unconfirmedRedeemKey = idempotencyKey;
             }
-            if (visit.IsCurrent(ticket)) {
-                ShowDailyLoginRewardsModal();
-            }
+            release();
+            showAgain();
         });
 }
 
-void GameManager::DailyRewardsManager::OnRedeemed(const RedeemedReward& reward, std::uint64_t ticket) {
-    if (reward.HasRedeemed) {
-        if (reward.Coins > 0) {
-            _sessionDataManager->AddCoins(reward.Coins);
-        }
-        if (reward.Gems > 0) {
-            _sessionDataManager->AddGems(reward.Gems);
-        }
-        _topMenu->UpdateUserCurrencies();
-        _sessionDataManager->SetDailyRewardMissingTime(reward.MissingTime);
-        auto& list = _sessionDataManager->GetDailyRewardsList();
-        const bool oneCurrent =
-            list && std::count_if(list->begin(), list->end(), [](const DailyRewardsItem& item) {
-                        return item.Type == DailyRewardsType::Current;
-                    }) == 1;
-        // The gift is the server's whatever the list said; a list without today's gift is only
-        // out of date, and the reload below brings the server's.
-        if (oneCurrent) {
-            _sessionDataManager->SetDailyRewardRedeemed();
-        }
-    }
-    if (!visit.IsCurrent(ticket)) {
+void GameManager::DailyRewardsManager::ApplyRedeemed(const RedeemedReward& reward) {
+    if (!reward.HasRedeemed) {
         return;
     }
-    if (reward.HasRedeemed) {
-        ShowDailyLoginRewardsModal();
+    // The session follows the server whatever screen is open now.
+    if (reward.Coins > 0) {
+        _sessionDataManager->AddCoins(reward.Coins);
     }
-    // Not redeemed means taken already, here or elsewhere: the list we show is stale either way.
-    InitDailyModalRewards();
-}
-
-void GameManager::DailyRewardsManager::OnRetry() {
-    if (retry == Retry::Redeem && unconfirmedRedeemKey) {
-        SendRedeem(*unconfirmedRedeemKey);
-    } else {
-        InitDailyModalRewards();
+    if (reward.Gems > 0) {
+        _sessionDataManager->AddGems(reward.Gems);
+    }
+    _topMenu->UpdateUserCurrencies();
+    _sessionDataManager->SetDailyRewardMissingTime(reward.MissingTime);
+    const auto& list = _sessionDataManager->GetDailyRewardsList();
+    const bool oneCurrent = list && std::count_if(list->begin(), list->end(), [](const DailyRewardsItem& item) {
+                                        return item.Type == DailyRewardsType::Current;
+                                    }) == 1;
+    // A list without today's gift is only out of date: the gift is the server's all the same, and
+    // the reload brings its week.
+    if (oneCurrent) {
+        _sessionDataManager->SetDailyRewardRedeemed();
     }
 }
 
 void GameManager::DailyRewardsManager::AttachEvents(bool attach) {
-    const auto& fields = _customPanels->DailyRewardsPanel->Fields;
-    for (engine::Button* button : fields.BtnDailyReward) {
+    MenuScreenManager::AttachEvents(attach);
+    for (engine::Button* button : _customPanels->DailyRewardsPanel->Fields.BtnDailyReward) {
         ScreenEvents::Attach(attach, button, [this, button] { RedeemDailyReward(button); });
     }
-    ScreenEvents::Attach(attach, fields.BtnClose, [this] { Close(); });
-    ScreenEvents::Attach(attach, fields.BtnRetry, [this] { OnRetry(); });
 }

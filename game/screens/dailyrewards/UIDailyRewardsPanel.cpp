@@ -4,17 +4,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/dailyrewards/DailyRewardElementPrefab.h"
 #include "game/screens/dailyrewards/DailyRewardsManager.h"
-#include "game/shell/panels/CustomBackgrounds.h"
-#include "game/shell/panels/CustomPanels.h"
-#include "game/shell/panels/PanelsManager.h"
-#include "game/shell/ui/RetryNotice.h"
-#include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/FramedDialog.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
+
+#include <string>
 
 namespace UI = Halvane::Utils::UserInterface;
 
@@ -22,19 +20,13 @@ namespace {
 constexpr engine::Vec2 BOX{960, 1400};
 constexpr engine::Vec2 DAY{276, 330};
 constexpr float GAP = 26;
-constexpr engine::Color RIBBON = engine::Color::Rgb(0xF5B82E);
 } // namespace
 
-void UIDailyRewardsPanel::Build() {
-    ViewBuilder::FillWith(object(), UITheme::DIM);
-    panelArea = BattleWidgets::AddDialog(object(), BOX, RIBBON, &lblTitle);
-    BattleWidgets::Place(panelArea->parent(), {0, -50});
-    btnClose = BattleWidgets::AddButton(panelArea, "btnClose", "X", BattleTheme::BUTTON_RED, {120, 120}, 64);
-    BattleWidgets::Place(btnClose->object(), {BOX.x / 2 - 36, BOX.y / 2 + 4});
-
+void UIDailyRewardsPanel::BuildContent(engine::Object*) {
+    panelArea = FramedDialog::Build(object(), BOX, ScreenTheme::VICTORY, BackButton(), &lblTitle);
     daysArea = panelArea->CreateChild("daysArea");
     engine::SetSize(daysArea, {BOX.x - 48, BOX.y - 190});
-    BattleWidgets::Place(daysArea, {0, -60});
+    DialogWidgets::Place(daysArea, {0, -60});
     const float firstRowY = (BOX.y - 190) / 2 - 40 - DAY.y / 2;
     for (std::size_t i = 0; i < DAY_COUNT; ++i) {
         const std::string number = std::to_string(i + 1);
@@ -46,27 +38,17 @@ void UIDailyRewardsPanel::Build() {
             daysArea, "DailyRewardElementPrefab" + number, "btnDailyReward" + number, size, {x, y});
         Fields.BtnDailyReward[i] = dailyRewardElementPrefabs[i]->btnClaim;
     }
-    notice = RetryNotice::Build(panelArea, "notice", {BOX.x - 80, 240}, {0, -60}, "DailyRewardsMessage", "RetryDailyRewards");
     Fields.PanelArea = panelArea;
-    Fields.BtnClose = btnClose;
-    Fields.BtnRetry = notice->btnRetry;
+    Fields.BtnClose = BackButton();
 }
 
-void UIDailyRewardsPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
-    Remember(hub, switcher);
-    panelsManager->ShowPanels({this});
-    if (panelsManager->Backgrounds != nullptr) {
-        panelsManager->ShowTheseBackgroundsOnly({panelsManager->Backgrounds->GameBackground});
-    }
+void UIDailyRewardsPanel::OnShow() {
     UI::SetText(lblTitle, Global::ApplicationStrings.DailyRewards.Title);
     HideDays();
-    HideNotice();
-    GameManager::DailyRewards()->Init();
 }
 
-void UIDailyRewardsPanel::DisposePanel() {
-    GameManager::DailyRewards()->Dispose();
-    HidePanel();
+MenuScreenManager* UIDailyRewardsPanel::Controller() const {
+    return GameManager::DailyRewards();
 }
 
 void UIDailyRewardsPanel::ShowModal(const std::vector<DailyRewardDay>& days) {
@@ -82,12 +64,4 @@ void UIDailyRewardsPanel::ShowModal(const std::vector<DailyRewardDay>& days) {
 
 void UIDailyRewardsPanel::HideDays() {
     UI::Show(daysArea, false);
-}
-
-void UIDailyRewardsPanel::ShowNotice(const std::string& message, bool withRetry) {
-    notice->Show(message, withRetry ? Global::ConstStrings().LoadingButtonRetry() : std::string());
-}
-
-void UIDailyRewardsPanel::HideNotice() {
-    notice->Hide();
 }

@@ -1,14 +1,13 @@
 #pragma once
-// The view of the Daily Login Rewards screen, a dialog laid over the home screen: the seven days
-// of the gift cycle (the seventh, the week's big gift, across the foot), the close button, and a
-// notice with a retry button for a list that did not load or a gift whose answer was lost.
+// The view of the Daily Login Rewards screen, a framed dialog over the home screen (its close
+// button, error box and opening from the screen kit): the seven days of the gift cycle, the
+// seventh, the week's big gift, across the foot.
 
 #include "game/screens/dailyrewards/DailyRewardDays.h"
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,10 +17,14 @@ class Object;
 
 class DailyRewardElementPrefab;
 class OutlinedLabel;
-class RetryNotice;
 
-class UIDailyRewardsPanel : public BaseScreenPanel {
+class UIDailyRewardsPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Daily Login Rewards",
+                                         .layout = MenuScreenLayout::OverScreen,
+                                         .backButton = "btnClose",
+                                         .backCaption = "X",
+                                         .gameBackgroundOnly = true};
     static constexpr std::size_t DAY_COUNT = 7;
 
     struct PublicFields {
@@ -29,26 +32,24 @@ public:
         engine::Button* BtnClose = nullptr;
         // The claim buttons of days 1 to 7.
         std::array<engine::Button*, DAY_COUNT> BtnDailyReward{};
-        engine::Button* BtnRetry = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIDailyRewardsPanel() : MenuScreenPanel(LOOK) {}
 
     // Fills the first day elements (at most seven) and hides the ones left over; shows the days.
     void ShowModal(const std::vector<DailyRewardDay>& days);
     // Hides the days, so nothing that is not the server's answer can be read or tapped.
     void HideDays();
-    void ShowNotice(const std::string& message, bool withRetry);
-    void HideNotice();
+
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
 
 private:
     engine::Object* panelArea = nullptr;
     engine::Object* daysArea = nullptr;
-    engine::Button* btnClose = nullptr;
     OutlinedLabel* lblTitle = nullptr;
     std::array<DailyRewardElementPrefab*, DAY_COUNT> dailyRewardElementPrefabs{};
-    RetryNotice* notice = nullptr;
 };

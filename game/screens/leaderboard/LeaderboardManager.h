@@ -1,15 +1,11 @@
 #pragma once
-// The controller of the Leaderboard screen: wires the view's buttons while the screen is open.
+// The controller of the Leaderboard screen: opened and closed by the screen kit (MenuScreenManager), which
+// wires its back button.
 
 #include "game/shell/hub/GameManager.h"
+#include "game/shell/ui/MenuScreenManager.h"
 
-#include "engine/core/Component.h"
-
-class GameManager::LeaderboardManager : public engine::Component {
-public:
-    void Init();
-    void Dispose();
-
-private:
-    void AttachEvents(bool attach);
+class GameManager::LeaderboardManager : public MenuScreenManager {
+protected:
+    MenuScreenPanel* View() const override;
 };

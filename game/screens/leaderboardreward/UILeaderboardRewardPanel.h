@@ -1,24 +1,30 @@
 #pragma once
-// The view of the Leaderboard Reward screen, a dialog laid over the screen beneath. It shows its panel, its
-// title and the buttons that lead on; the screen's own widgets come with the screen.
+// The view of the Leaderboard Reward screen, a dialog laid over the screen beneath. Its frame, title and
+// close button come from the screen kit (MenuScreenPanel); the screen's own widgets come with the screen.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 
-class UILeaderboardRewardPanel : public BaseScreenPanel {
+class UILeaderboardRewardPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Leaderboard Reward",
+                                         .layout = MenuScreenLayout::OverScreen,
+                                         .backButton = "btnClose",
+                                         .backCaption = "Close",
+                                         .plainTopMenu = true,
+                                         .startsMusic = true};
+
     struct PublicFields {
         engine::Button* BtnClose = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UILeaderboardRewardPanel() : MenuScreenPanel(LOOK) {}
 
-private:
-    engine::Button* btnClose = nullptr;
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 };

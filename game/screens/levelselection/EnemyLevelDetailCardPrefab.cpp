@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtPictures.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/lists/ListRowLook.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
 
 #include <string>
 
@@ -29,16 +29,16 @@ std::unique_ptr<engine::Object> EnemyLevelDetailCardPrefab::BuildTemplate(const 
     // "EnemyCard1/LblHeroName".
     engine::Object* face = root.get();
 
-    engine::Image* window = BattleWidgets::AddPanel(face, "imgWindow", WINDOW, BattleTheme::DIALOG_INNER, 26);
-    BattleWidgets::Place(window->object(), {0, 70});
-    ListRowLook::AddDisc(window->object(), "imgGlow", 220, BattleWidgets::Lighter(BattleTheme::DIALOG_INNER));
+    engine::Image* window = DialogWidgets::AddPanel(face, "imgWindow", WINDOW, ScreenTheme::DIALOG_INNER, 26);
+    DialogWidgets::Place(window->object(), {0, 70});
+    ListRowLook::AddDisc(window->object(), "imgGlow", 220, DialogWidgets::Lighter(ScreenTheme::DIALOG_INNER));
     card->ImgHero = ListRowLook::AddPictureAt(window->object(), "ImgHero", UNKNOWN_HERO, 200, {0, 0});
 
-    card->ImgLevel = BattleWidgets::AddPanel(face, "ImgLevel", {120, 76}, BattleTheme::LEVEL_BADGE, 26);
-    BattleWidgets::Place(card->ImgLevel->object(), {-WINDOW.x / 2 + 50, 70 + WINDOW.y / 2 - 30});
+    card->ImgLevel = DialogWidgets::AddPanel(face, "ImgLevel", {120, 76}, ScreenTheme::LEVEL_BADGE, 26);
+    DialogWidgets::Place(card->ImgLevel->object(), {-WINDOW.x / 2 + 50, 70 + WINDOW.y / 2 - 30});
     OutlinedLabel* level =
         ListRowLook::AddCaption(card->ImgLevel->object(), "LblHeroLevel", 46, {110, 66}, {0, 0});
-    level->color = BattleTheme::LEVEL_TEXT;
+    level->color = ScreenTheme::LEVEL_TEXT;
     level->outlineWidth = 0;
     level->shadowOffset = {0, 0};
     card->LblHeroLevel = level;
@@ -51,7 +51,7 @@ std::unique_ptr<engine::Object> EnemyLevelDetailCardPrefab::BuildTemplate(const 
 
     engine::Object* stars = face->CreateChild("imgStars");
     engine::SetSize(stars, {CARD.x - 40, 60});
-    BattleWidgets::Place(stars, {0, -174});
+    DialogWidgets::Place(stars, {0, -174});
     stars->AddComponent<engine::HorizontalLayout>()->spacing = 4;
     for (int i = 0; i < STARS; ++i) {
         card->ImgStarsActive.push_back(ListRowLook::AddPictureAt(stars, "imgStar" + std::to_string(i + 1),

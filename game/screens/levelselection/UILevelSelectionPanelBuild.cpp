@@ -10,11 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/levelselection/EnemyLevelDetailCardPrefab.h"
 #include "game/screens/levelselection/PendingScroll.h"
 #include "game/screens/lists/ListRowLook.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 
 #include <string>
@@ -41,35 +41,35 @@ void AddScenery(engine::Object* panel) {
     ViewBuilder::AddShape(scenery, "imgSky", {engine::CANVAS_WIDTH, TOP - HORIZON}, {0, (TOP + HORIZON) / 2},
                           SKY);
     ViewBuilder::AddShape(scenery, "imgMeadow", {engine::CANVAS_WIDTH, TOP + HORIZON},
-                          {0, (HORIZON - TOP) / 2}, BattleTheme::GROUND);
+                          {0, (HORIZON - TOP) / 2}, ScreenTheme::GROUND);
 }
 
 // A raised back button with an arrow, at the header's left.
 engine::Button* AddBackButton(engine::Object* parent, const std::string& name) {
-    engine::Button* button = BattleWidgets::AddButton(parent, name, "", BACK, {150, 130});
+    engine::Button* button = DialogWidgets::AddButton(parent, name, "", BACK, {150, 130});
     ListRowLook::AddPictureAt(button->object(), "imgArrow", "twemoji/2b05", 78, {0, 4});
-    BattleWidgets::Place(button->object(), {-440, HEADER_Y});
+    DialogWidgets::Place(button->object(), {-440, HEADER_Y});
     return button;
 }
 
 // The title ribbon beside the back button; answers its label.
 engine::Label* AddTitle(engine::Object* parent, const std::string& name) {
     engine::Image* ribbon = ListRowLook::AddRaisedFace(parent, "imgRibbon", {780, 130}, RIBBON, 36);
-    BattleWidgets::Place(ribbon->object()->parent(), {80, HEADER_Y});
+    DialogWidgets::Place(ribbon->object()->parent(), {80, HEADER_Y});
     OutlinedLabel* title = ListRowLook::AddCaption(ribbon->object(), name, 66, {740, 110}, {0, 0});
     title->outlineWidth = 5;
-    title->outlineColor = BattleWidgets::Darker(BattleWidgets::Darker(RIBBON));
+    title->outlineColor = DialogWidgets::Darker(DialogWidgets::Darker(RIBBON));
     return title;
 }
 
 // A dark board under a vertical scroll list; answers the scroll content that receives the rows.
 engine::Object* AddScrollList(engine::Object* parent, const std::string& scrollName,
                               const std::string& contentName, float spacing) {
-    BattleWidgets::Place(BattleWidgets::AddPanel(parent, "imgBoard", BOARD_SIZE, BOARD, 44)->object(),
+    DialogWidgets::Place(DialogWidgets::AddPanel(parent, "imgBoard", BOARD_SIZE, BOARD, 44)->object(),
                          {0, BOARD_Y});
     engine::Object* viewport = parent->CreateChild(scrollName);
     engine::SetSize(viewport, {BOARD_SIZE.x - 40, BOARD_SIZE.y - 40});
-    BattleWidgets::Place(viewport, {0, BOARD_Y});
+    DialogWidgets::Place(viewport, {0, BOARD_Y});
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     engine::Object* content = viewport->CreateChild(contentName);
     engine::SetSize(content, {BOARD_SIZE.x - 40, 0});
@@ -132,22 +132,22 @@ void UILevelSelectionPanel::BuildLevels() {
 void UILevelSelectionPanel::BuildLevelDetails() {
     levelDetailsContainer = AddView(object(), "levelDetailsContainer");
     // The dimmed backdrop takes the taps meant for the map beneath.
-    levelDetailsContainer->AddComponent<engine::Image>(BattleTheme::SHADOW.WithAlpha(0.62f));
+    levelDetailsContainer->AddComponent<engine::Image>(ScreenTheme::SHADOW.WithAlpha(0.62f));
     OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(levelDetailsContainer, DETAILS, RIBBON, &title);
-    BattleWidgets::Place(box->parent(), {0, -30});
+    engine::Object* box = DialogWidgets::AddDialog(levelDetailsContainer, DETAILS, RIBBON, &title);
+    DialogWidgets::Place(box->parent(), {0, -30});
     title->object()->SetName("lblLevelTitle");
     lblLevelTitle = title;
 
     OutlinedLabel* caption =
         ListRowLook::AddCaption(box, "lblLevelName", 52, {800, 80}, {0, DETAILS.y / 2 - 210});
-    caption->color = BattleTheme::GOLD_TEXT;
+    caption->color = ScreenTheme::GOLD_TEXT;
     caption->outlineWidth = 4;
     lblLevelName = caption;
 
     levelDetailsEnemiesContainer = box->CreateChild("levelDetailsEnemiesContainer");
     engine::SetSize(levelDetailsEnemiesContainer, {870, 970});
-    BattleWidgets::Place(levelDetailsEnemiesContainer, {0, -25});
+    DialogWidgets::Place(levelDetailsEnemiesContainer, {0, -25});
     auto* grid = levelDetailsEnemiesContainer->AddComponent<engine::GridLayout>();
     grid->cellSize = {420, 470};
     grid->cellSpacing = {30, 30};
@@ -156,21 +156,21 @@ void UILevelSelectionPanel::BuildLevelDetails() {
     const engine::Vec2 startSize{640, 150};
     const engine::Vec2 startAt{0, -DETAILS.y / 2 + 125};
     btnStartGame =
-        BattleWidgets::AddButton(box, "btnStartGame", "", BattleTheme::BUTTON_GREEN, startSize, 64);
-    BattleWidgets::Place(btnStartGame->object(), startAt);
-    lblStartGame = BattleWidgets::CaptionOf(btnStartGame);
+        DialogWidgets::AddButton(box, "btnStartGame", "", ScreenTheme::BUTTON_GREEN, startSize, 64);
+    DialogWidgets::Place(btnStartGame->object(), startAt);
+    lblStartGame = DialogWidgets::CaptionOf(btnStartGame);
     ListRowLook::AddPictureAt(btnStartGame->object(), "imgSwords", "twemoji/2694", 96,
                               {-startSize.x / 2 + 80, 4});
 
     btnStartGameDisabled =
-        BattleWidgets::AddButton(box, "btnStartGameDisabled", "", START_DISABLED, startSize, 64);
-    BattleWidgets::Place(btnStartGameDisabled->object(), startAt);
+        DialogWidgets::AddButton(box, "btnStartGameDisabled", "", START_DISABLED, startSize, 64);
+    DialogWidgets::Place(btnStartGameDisabled->object(), startAt);
     btnStartGameDisabled->interactable = false;
-    lblStartGameDisabled = BattleWidgets::CaptionOf(btnStartGameDisabled);
+    lblStartGameDisabled = DialogWidgets::CaptionOf(btnStartGameDisabled);
     ListRowLook::AddPictureAt(btnStartGameDisabled->object(), "imgLock", "twemoji/1f512", 88,
                               {-startSize.x / 2 + 80, 4});
 
     btnCloseLevelDetail =
-        BattleWidgets::AddButton(box, "btnCloseLevelDetail", "X", BattleTheme::BUTTON_RED, {120, 120}, 64);
-    BattleWidgets::Place(btnCloseLevelDetail->object(), {DETAILS.x / 2 - 36, DETAILS.y / 2 + 4});
+        DialogWidgets::AddButton(box, "btnCloseLevelDetail", "X", ScreenTheme::BUTTON_RED, {120, 120}, 64);
+    DialogWidgets::Place(btnCloseLevelDetail->object(), {DETAILS.x / 2 - 36, DETAILS.y / 2 + 4});
 }

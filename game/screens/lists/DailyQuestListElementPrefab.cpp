@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/screens/lists/ListRowLook.h"
 #include "game/shell/ui/UITheme.h"
@@ -66,27 +66,27 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     title->minFontSize = 28;
     row->LblTitle = title;
 
-    row->ImgProgressBarBg = BattleWidgets::AddPanel(face, "ImgProgressBarBg", BAR, TRACK, BAR.y / 2);
-    BattleWidgets::Place(row->ImgProgressBarBg->object(), {TEXT_X, BAR_Y});
+    row->ImgProgressBarBg = DialogWidgets::AddPanel(face, "ImgProgressBarBg", BAR, TRACK, BAR.y / 2);
+    DialogWidgets::Place(row->ImgProgressBarBg->object(), {TEXT_X, BAR_Y});
     // The slider keeps the value; the gold fill over the track is what the player reads.
     engine::Object* slider = face->CreateChild("SliderProgressBar");
     engine::SetSize(slider, {FILL_WIDTH, BAR.y - 8});
-    BattleWidgets::Place(slider, {TEXT_X, BAR_Y});
+    DialogWidgets::Place(slider, {TEXT_X, BAR_Y});
     row->SliderProgressBar = slider->AddComponent<engine::Slider>();
     row->SliderProgressBar->trackColor = engine::Color::Clear();
     row->SliderProgressBar->fillColor = engine::Color::Clear();
     row->SliderProgressBar->handleColor = engine::Color::Clear();
     row->SliderProgressBar->interactable = false;
-    row->ImgProgressBarFg = BattleWidgets::AddPanel(face, "ImgProgressBarFg", {FILL_WIDTH, BAR.y - 12}, FILL, (BAR.y - 12) / 2);
-    engine::Image* shine = BattleWidgets::AddPanel(row->ImgProgressBarFg->object(), "imgShine", {FILL_WIDTH - 20, 10},
+    row->ImgProgressBarFg = DialogWidgets::AddPanel(face, "ImgProgressBarFg", {FILL_WIDTH, BAR.y - 12}, FILL, (BAR.y - 12) / 2);
+    engine::Image* shine = DialogWidgets::AddPanel(row->ImgProgressBarFg->object(), "imgShine", {FILL_WIDTH - 20, 10},
                                                    engine::Color::Rgb(0xFFFFFF, 0x50), 5);
-    BattleWidgets::Place(shine->object(), {0, 10});
+    DialogWidgets::Place(shine->object(), {0, 10});
     OutlinedLabel* figures = ListRowLook::AddCaption(face, "lblProgressBar", 36, {BAR.x - 20, BAR.y}, {TEXT_X, BAR_Y});
     figures->autoSize = true;
     row->lblProgressBar = figures;
 
-    row->BtnClaim = BattleWidgets::AddButton(face, "BtnClaim", "", BattleTheme::BUTTON_ORANGE, {320, 92});
-    BattleWidgets::Place(row->BtnClaim->object(), {TEXT_X, BAR_Y});
+    row->BtnClaim = DialogWidgets::AddButton(face, "BtnClaim", "", ScreenTheme::BUTTON_ORANGE, {320, 92});
+    DialogWidgets::Place(row->BtnClaim->object(), {TEXT_X, BAR_Y});
     OutlinedLabel* claim = ListRowLook::AddCaption(row->BtnClaim->object(), "lblClaim", 46, {300, 80}, {0, 4});
     claim->autoSize = true;
     row->lblClaim = claim;
@@ -112,7 +112,7 @@ void DailyQuestListElementPrefab::SetMissionType(const std::string& questType) {
             picture = reference;
         }
     }
-    BattleWidgets::SetPicture(ImgMissionType, picture, {MISSION_SIZE, MISSION_SIZE});
+    DialogWidgets::SetPicture(ImgMissionType, picture, {MISSION_SIZE, MISSION_SIZE});
 }
 
 void DailyQuestListElementPrefab::SetProgress(float value) {
@@ -127,7 +127,7 @@ void DailyQuestListElementPrefab::SetProgress(float value) {
     const float height = BAR.y - 12;
     const float width = std::max(height, FILL_WIDTH * value);
     engine::SetSize(ImgProgressBarFg->object(), {width, height});
-    BattleWidgets::Place(ImgProgressBarFg->object(), {TEXT_X - FILL_WIDTH / 2 + width / 2, BAR_Y});
+    DialogWidgets::Place(ImgProgressBarFg->object(), {TEXT_X - FILL_WIDTH / 2 + width / 2, BAR_Y});
     ImgProgressBarFg->color = value > 0 ? FILL : engine::Color::Clear();
     if (engine::Object* shine = ImgProgressBarFg->object()->Find("imgShine")) {
         engine::SetSize(shine, {std::max(0.0f, width - 20), 10});

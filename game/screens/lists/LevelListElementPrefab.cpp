@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtPictures.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/lists/ListRowLook.h"
+#include "game/shell/ui/DialogWidgets.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ constexpr engine::Color PATH = engine::Color::Rgb(0xFFE6A8, 0xD0);
 engine::Image* AddNodeFace(engine::Object* parent, const std::string& name, engine::Color rim,
                            engine::Color inner) {
     engine::Image* face = ListRowLook::AddDisc(parent, name, NODE, rim);
-    ListRowLook::AddDisc(face->object(), "imgLip", NODE, BattleWidgets::Darker(rim), {0, -8})
+    ListRowLook::AddDisc(face->object(), "imgLip", NODE, DialogWidgets::Darker(rim), {0, -8})
         ->object()
         ->SetAsFirstSibling();
     ListRowLook::AddDisc(face->object(), "imgInner", NODE - 34, inner);
@@ -63,7 +63,7 @@ std::unique_ptr<engine::Object> LevelListElementPrefab::BuildTemplate() {
     row->imgFocus = ListRowLook::AddDisc(node, "imgFocus", NODE + 60, ListRowLook::GLOW);
     row->imgActive = AddNodeFace(node, "imgActive", ACTIVE, ACTIVE_INNER);
     row->imgLocked = AddNodeFace(node, "imgLocked", LOCKED, LOCKED_INNER);
-    row->imgCompleted = AddNodeFace(node, "imgCompleted", COMPLETED, BattleWidgets::Lighter(COMPLETED));
+    row->imgCompleted = AddNodeFace(node, "imgCompleted", COMPLETED, DialogWidgets::Lighter(COMPLETED));
     row->lblBase = AddNumber(node, "lblBase", engine::Color::White());
     row->lblTextLocked = AddNumber(node, "lblTextLocked", engine::Color::Rgb(0xD5DAE6));
     ListRowLook::AddPictureAt(row->lblTextLocked->object(), "imgLock", "twemoji/1f512", 64, {58, -58});
@@ -90,11 +90,11 @@ std::unique_ptr<engine::Object> LevelListElementPrefab::BuildTemplate() {
 
 void LevelListElementPrefab::PlaceOnPath(int levelNumber) {
     const float side = levelNumber % 2 == 1 ? -1.0f : 1.0f;
-    BattleWidgets::Place(btnPlayLevel != nullptr ? btnPlayLevel->object() : nullptr, {side * NODE_X, 0});
+    DialogWidgets::Place(btnPlayLevel != nullptr ? btnPlayLevel->object() : nullptr, {side * NODE_X, 0});
     for (engine::Label* label : {lblName, lblEnemyLevel}) {
         if (label != nullptr) {
             const engine::Vec3 at = label->object()->localPosition();
-            BattleWidgets::Place(label->object(), {-side * NAME_X, at.y});
+            DialogWidgets::Place(label->object(), {-side * NAME_X, at.y});
         }
     }
     // From this node up to the one of the row above, which stands on the other side; the ends
@@ -104,7 +104,7 @@ void LevelListElementPrefab::PlaceOnPath(int levelNumber) {
     for (int i = 0; i < PATH_DOTS; ++i) {
         const float t = 0.3f + 0.4f * static_cast<float>(i) / (PATH_DOTS - 1);
         if (pathDots[i] != nullptr) {
-            BattleWidgets::Place(pathDots[i]->object(),
+            DialogWidgets::Place(pathDots[i]->object(),
                                  {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         }
     }

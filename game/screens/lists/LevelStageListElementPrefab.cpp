@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/lists/ListRowLook.h"
+#include "game/shell/ui/DialogWidgets.h"
 
 namespace {
 constexpr engine::Vec2 ROW{960, 440};
@@ -51,7 +51,7 @@ std::unique_ptr<engine::Object> LevelStageListElementPrefab::BuildTemplate() {
 
     // Over the whole card, so a closed stage reads as closed at a glance.
     engine::Image* locked =
-        BattleWidgets::AddPanel(root.get(), "Locked", CARD, ListRowLook::LOCKED_DIM, RADIUS);
+        DialogWidgets::AddPanel(root.get(), "Locked", CARD, ListRowLook::LOCKED_DIM, RADIUS);
     row->Locked = locked->object();
     ListRowLook::AddPictureAt(row->Locked, "imgLock", "twemoji/1f512", 120, {CARD.x / 2 - 76, 0});
     return root;
@@ -60,7 +60,7 @@ std::unique_ptr<engine::Object> LevelStageListElementPrefab::BuildTemplate() {
 void LevelStageListElementPrefab::Decorate(engine::Color face, bool hasDescription, bool available) {
     ListRowLook::Recolour(imgFace, face);
     // A stage without a description has its name in the middle of the card.
-    BattleWidgets::Place(StageName != nullptr ? StageName->object() : nullptr,
+    DialogWidgets::Place(StageName != nullptr ? StageName->object() : nullptr,
                          {TEXT_X, hasDescription ? NAME_Y : 0});
     if (imgGo != nullptr) {
         imgGo->object()->SetActive(available);

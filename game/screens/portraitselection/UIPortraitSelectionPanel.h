@@ -1,24 +1,25 @@
 #pragma once
-// The view of the Portraits screen, a full screen under the top menu. It shows its panel, its title and the
-// buttons that lead on; the screen's own widgets come with the screen.
+// The view of the Portraits screen, a full screen under the top menu. Its frame, title and back
+// button come from the screen kit (MenuScreenPanel); the screen's own widgets come with the screen.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 
-class UIPortraitSelectionPanel : public BaseScreenPanel {
+class UIPortraitSelectionPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Portraits", .plainTopMenu = true, .startsMusic = true};
+
     struct PublicFields {
         engine::Button* BtnBack = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIPortraitSelectionPanel() : MenuScreenPanel(LOOK) {}
 
-private:
-    engine::Button* btnBack = nullptr;
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 };

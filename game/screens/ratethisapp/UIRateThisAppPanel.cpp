@@ -9,12 +9,12 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/ratethisapp/RateThisAppManager.h"
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -33,11 +33,11 @@ constexpr engine::Vec2 BUTTON{380, 140};
 void AddStars(engine::Object* box, float y) {
     engine::Object* row = box->CreateChild("imgStars");
     engine::SetSize(row, {STAR_SIZE * 5.6f, STAR_SIZE});
-    BattleWidgets::Place(row, {0, y});
+    DialogWidgets::Place(row, {0, y});
     for (int i = 0; i < 5; ++i) {
         engine::Image* star = BattleEffects::AddPicture(row, "imgStar" + std::to_string(i), ArtPictures::STAR,
                                                         {STAR_SIZE, STAR_SIZE});
-        BattleWidgets::Place(star->object(), {STAR_SIZE * 1.12f * static_cast<float>(i - 2), 0});
+        DialogWidgets::Place(star->object(), {STAR_SIZE * 1.12f * static_cast<float>(i - 2), 0});
         // A wave along the row: each star swells a little after the one before it.
         auto* pulse = star->object()->AddComponent<TimedEffect>();
         pulse->loop = true;
@@ -55,19 +55,19 @@ void UIRateThisAppPanel::Build() {
     imgBackground = ViewBuilder::FillWith(backdrop, engine::Color::Rgb(0x05061A, 0xB0));
 
     OutlinedLabel* title = nullptr;
-    engine::Object* box = BattleWidgets::AddDialog(panel, BOX, BattleTheme::VICTORY, &title);
+    engine::Object* box = DialogWidgets::AddDialog(panel, BOX, ScreenTheme::VICTORY, &title);
     panelArea = box->parent();
-    BattleWidgets::Place(panelArea, {0, BOX_Y});
+    DialogWidgets::Place(panelArea, {0, BOX_Y});
     title->object()->SetName("lblRateAppTitle");
     title->autoSize = true;
     title->minFontSize = 40;
     lblRateAppTitle = title;
 
     engine::Image* glow =
-        BattleWidgets::AddPanel(box, "imgGlow", {330, 330}, BattleTheme::GLOW.WithAlpha(0.3f), 165);
-    BattleWidgets::Place(glow->object(), {0, 290});
+        DialogWidgets::AddPanel(box, "imgGlow", {330, 330}, ScreenTheme::GLOW.WithAlpha(0.3f), 165);
+    DialogWidgets::Place(glow->object(), {0, 290});
     engine::Image* hero = BattleEffects::AddPicture(box, "imgHero", HERO, {260, 260});
-    BattleWidgets::Place(hero->object(), {0, 290});
+    DialogWidgets::Place(hero->object(), {0, 290});
     auto* bob = hero->object()->AddComponent<TimedEffect>();
     bob->loop = true;
     bob->duration = 1.8f;
@@ -79,16 +79,16 @@ void UIRateThisAppPanel::Build() {
     lblRateAppSubTitle->autoSize = true;
     lblRateAppSubTitle->minFontSize = 30;
     lblRateAppSubTitle->lineSpacing = 1.1f;
-    BattleWidgets::Place(lblRateAppSubTitle->object(), {0, -140});
+    DialogWidgets::Place(lblRateAppSubTitle->object(), {0, -140});
 
     const float buttonsY = -BOX.y / 2 + 130;
     btnRateAppLater =
-        BattleWidgets::AddButton(box, "btnRateAppLater", "", BattleTheme::BUTTON_BLUE, BUTTON, 50);
-    BattleWidgets::Place(btnRateAppLater->object(), {-BUTTON.x / 2 - 20, buttonsY});
-    lblRateAppLater = BattleWidgets::CaptionOf(btnRateAppLater);
-    btnRateAppNow = BattleWidgets::AddButton(box, "btnRateAppNow", "", BattleTheme::BUTTON_GREEN, BUTTON, 50);
-    BattleWidgets::Place(btnRateAppNow->object(), {BUTTON.x / 2 + 20, buttonsY});
-    lblRateAppNow = BattleWidgets::CaptionOf(btnRateAppNow);
+        DialogWidgets::AddButton(box, "btnRateAppLater", "", ScreenTheme::BUTTON_BLUE, BUTTON, 50);
+    DialogWidgets::Place(btnRateAppLater->object(), {-BUTTON.x / 2 - 20, buttonsY});
+    lblRateAppLater = DialogWidgets::CaptionOf(btnRateAppLater);
+    btnRateAppNow = DialogWidgets::AddButton(box, "btnRateAppNow", "", ScreenTheme::BUTTON_GREEN, BUTTON, 50);
+    DialogWidgets::Place(btnRateAppNow->object(), {BUTTON.x / 2 + 20, buttonsY});
+    lblRateAppNow = DialogWidgets::CaptionOf(btnRateAppNow);
 
     Fields = {btnRateAppLater, btnRateAppNow};
 }

@@ -7,16 +7,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/settings/SettingsManager.h"
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/services/ApplicationSettings.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
+#include "game/text/TextManager.h"
 
 #include <string>
 
@@ -31,25 +32,27 @@ constexpr engine::Vec2 ROW{820, 180};
 constexpr float ICON_SIZE = 118;
 constexpr engine::Vec2 SWITCH{210, 104};
 constexpr float CLOSE_SIZE = 120;
-constexpr engine::Color ROW_COLOR = BattleTheme::DIALOG;
-constexpr engine::Color SWITCH_ON = BattleTheme::BUTTON_GREEN;
+constexpr engine::Color ROW_COLOR = ScreenTheme::DIALOG;
+constexpr engine::Color SWITCH_ON = ScreenTheme::BUTTON_GREEN;
 constexpr engine::Color SWITCH_OFF = engine::Color::Rgb(0x5A5F86);
 constexpr engine::Color KNOB = engine::Color::Rgb(0xFFFFFF);
 
-// The pictures and fonts are other people's work, used under their licences, which ask for credit.
-constexpr const char* CREDITS = "Pictures: Twemoji (CC-BY 4.0), (c) Twitter, Inc. and others\n"
-                                "Fonts: Comic Neue (SIL OFL 1.1) and DejaVu Sans\n"
-                                "Music and sounds: made for Halvane Heroes";
+// The pictures and fonts are other people's work, used under their licences, which ask for
+// credit in the player's language like every other text.
+std::string CreditsText() {
+    return TextManager::GetLocalizedTextMain("ArtCredits") + "\n" + TextManager::GetLocalizedTextMain("FontCredits") +
+           "\n" + TextManager::GetLocalizedTextMain("MusicCredits");
+}
 
 engine::Image* AddRow(engine::Object* card, const std::string& name, float y, float height = ROW.y) {
-    engine::Image* row = BattleWidgets::AddPanel(card, name, {ROW.x, height}, ROW_COLOR, 40);
-    BattleWidgets::Place(row->object(), {0, y});
+    engine::Image* row = DialogWidgets::AddPanel(card, name, {ROW.x, height}, ROW_COLOR, 40);
+    DialogWidgets::Place(row->object(), {0, y});
     return row;
 }
 
 engine::Image* AddIcon(engine::Object* row, const std::string& name, const char* picture) {
     engine::Image* icon = BattleEffects::AddPicture(row, name, picture, {ICON_SIZE, ICON_SIZE});
-    BattleWidgets::Place(icon->object(), {-ROW.x / 2 + 20 + ICON_SIZE / 2, 0});
+    DialogWidgets::Place(icon->object(), {-ROW.x / 2 + 20 + ICON_SIZE / 2, 0});
     return icon;
 }
 
@@ -57,7 +60,7 @@ OutlinedLabel* AddRowLabel(engine::Object* row, const std::string& name, float y
     OutlinedLabel* label = BattleEffects::AddOutlinedLabel(row, name, "", size, {390, 80});
     label->alignment = engine::TextAlign::Left;
     label->autoSize = true;
-    BattleWidgets::Place(label->object(), {-ROW.x / 2 + 60 + ICON_SIZE + 195, y});
+    DialogWidgets::Place(label->object(), {-ROW.x / 2 + 60 + ICON_SIZE + 195, y});
     return label;
 }
 
@@ -67,20 +70,20 @@ engine::Button* AddSwitch(engine::Object* row, const std::string& name, bool dra
     engine::Object* object = row->CreateChild(name);
     engine::SetSize(object, SWITCH);
     const engine::Color track = drawnOn ? SWITCH_ON : SWITCH_OFF;
-    object->AddComponent<engine::Image>(BattleWidgets::Darker(track))->cornerRadius = SWITCH.y / 2;
+    object->AddComponent<engine::Image>(DialogWidgets::Darker(track))->cornerRadius = SWITCH.y / 2;
     auto* button = object->AddComponent<engine::Button>();
     engine::Image* face =
-        BattleWidgets::AddPanel(object, "face", {SWITCH.x - 10, SWITCH.y - 12}, track, (SWITCH.y - 12) / 2);
-    BattleWidgets::Place(face->object(), {0, 3});
+        DialogWidgets::AddPanel(object, "face", {SWITCH.x - 10, SWITCH.y - 12}, track, (SWITCH.y - 12) / 2);
+    DialogWidgets::Place(face->object(), {0, 3});
     const float knob = SWITCH.y - 26;
     const float knobX = (SWITCH.x - knob) / 2 - 14;
-    engine::Image* dot = BattleWidgets::AddPanel(object, "knob", {knob, knob}, KNOB, knob / 2);
-    BattleWidgets::Place(dot->object(), {drawnOn ? knobX : -knobX, 3});
+    engine::Image* dot = DialogWidgets::AddPanel(object, "knob", {knob, knob}, KNOB, knob / 2);
+    DialogWidgets::Place(dot->object(), {drawnOn ? knobX : -knobX, 3});
     OutlinedLabel* state = BattleEffects::AddOutlinedLabel(object, "lblState", drawnOn ? "ON" : "OFF", 36,
                                                            {SWITCH.x - knob - 30, 60});
-    state->outlineColor = BattleWidgets::Darker(BattleWidgets::Darker(track));
-    BattleWidgets::Place(state->object(), {drawnOn ? -knob / 2 + 4 : knob / 2 - 4, 3});
-    BattleWidgets::Place(object, {ROW.x / 2 - 30 - SWITCH.x / 2, 0});
+    state->outlineColor = DialogWidgets::Darker(DialogWidgets::Darker(track));
+    DialogWidgets::Place(state->object(), {drawnOn ? -knob / 2 + 4 : knob / 2 - 4, 3});
+    DialogWidgets::Place(object, {ROW.x / 2 - 30 - SWITCH.x / 2, 0});
     return button;
 }
 
@@ -88,19 +91,19 @@ engine::Button* AddSwitch(engine::Object* row, const std::string& name, bool dra
 engine::Button* AddCloseButton(engine::Object* card) {
     engine::Object* object = card->CreateChild("btnClose");
     engine::SetSize(object, {CLOSE_SIZE, CLOSE_SIZE});
-    object->AddComponent<engine::Image>(BattleWidgets::Darker(BattleTheme::BUTTON_RED))->cornerRadius =
+    object->AddComponent<engine::Image>(DialogWidgets::Darker(ScreenTheme::BUTTON_RED))->cornerRadius =
         CLOSE_SIZE / 2;
     auto* button = object->AddComponent<engine::Button>();
-    engine::Image* face = BattleWidgets::AddPanel(object, "face", {CLOSE_SIZE - 12, CLOSE_SIZE - 16},
-                                                  BattleTheme::BUTTON_RED, (CLOSE_SIZE - 16) / 2);
-    BattleWidgets::Place(face->object(), {0, 4});
+    engine::Image* face = DialogWidgets::AddPanel(object, "face", {CLOSE_SIZE - 12, CLOSE_SIZE - 16},
+                                                  ScreenTheme::BUTTON_RED, (CLOSE_SIZE - 16) / 2);
+    DialogWidgets::Place(face->object(), {0, 4});
     for (float angle : {45.0f, -45.0f}) {
-        engine::Image* bar = BattleWidgets::AddPanel(
+        engine::Image* bar = DialogWidgets::AddPanel(
             object, "imgClose", {CLOSE_SIZE * 0.56f, CLOSE_SIZE * 0.15f}, KNOB, CLOSE_SIZE * 0.07f);
-        BattleWidgets::Place(bar->object(), {0, 4});
+        DialogWidgets::Place(bar->object(), {0, 4});
         bar->object()->SetLocalRotation(angle);
     }
-    BattleWidgets::Place(object, {CARD.x / 2 - 20, CARD.y / 2 + 8});
+    DialogWidgets::Place(object, {CARD.x / 2 - 20, CARD.y / 2 + 8});
     return button;
 }
 
@@ -140,10 +143,10 @@ void ShowSwitch(engine::Label* label, engine::Image* onPicture, engine::Image* o
 void UISettingsPanel::Build() {
     engine::Object* panel = object();
     // Opaque: the home screen's logo background stays on under the settings.
-    ViewBuilder::FillWith(panel, BattleTheme::FLOOR);
+    ViewBuilder::FillWith(panel, ScreenTheme::FLOOR);
     OutlinedLabel* title = nullptr;
-    engine::Object* card = BattleWidgets::AddDialog(panel, CARD, BattleTheme::PAUSE, &title);
-    BattleWidgets::Place(card->parent(), {0, CARD_Y});
+    engine::Object* card = DialogWidgets::AddDialog(panel, CARD, ScreenTheme::PAUSE, &title);
+    DialogWidgets::Place(card->parent(), {0, CARD_Y});
     lblTitle = title;
 
     const SwitchRow music = AddSwitchRow(card, "Music", 300, "twemoji/1f50a", "twemoji/1f507");
@@ -170,13 +173,14 @@ void UISettingsPanel::Build() {
     lblPlayerIdValue->autoSize = true;
     lblPlayerIdValue->minFontSize = 20;
     lblPlayerIdValue->color = UITheme::TEXT_MUTED;
-    BattleWidgets::Place(lblPlayerIdValue->object(), {ICON_SIZE / 2 + 20, -42});
+    DialogWidgets::Place(lblPlayerIdValue->object(), {ICON_SIZE / 2 + 20, -42});
 
-    engine::Label* credits = ViewBuilder::AddLabel(card, "lblCredits", CREDITS, 28, {ROW.x, 170});
+    engine::Label* credits = ViewBuilder::AddLabel(card, "lblCredits", "", 28, {ROW.x, 170});
+    lblCredits = credits;
     credits->color = UITheme::TEXT_MUTED;
     credits->autoSize = true;
     credits->lineSpacing = 1.15f;
-    BattleWidgets::Place(credits->object(), {0, -390});
+    DialogWidgets::Place(credits->object(), {0, -390});
 
     btnClose = AddCloseButton(card);
 
@@ -189,6 +193,8 @@ void UISettingsPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switch
         panelsManager->ShowThesePanelsOnly({GameManager::_customPanels->TopMenuPanel, this});
     }
     ShowPanel(true);
+    // The table is read at start-up, after the panels are built, so the text is set on each visit.
+    UI::SetText(lblCredits, CreditsText());
     if (GameManager::Settings() != nullptr) {
         GameManager::Settings()->Init();
     }

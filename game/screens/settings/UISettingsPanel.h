@@ -54,4 +54,5 @@ private:
     engine::Image* imgPlayerId = nullptr;
     engine::Label* lblPlayerId = nullptr;
     engine::Label* lblPlayerIdValue = nullptr;
+    engine::Label* lblCredits = nullptr;
 };

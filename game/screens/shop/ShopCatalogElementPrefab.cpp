@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/data/records/BaseEnums.h"
 #include "game/screens/lists/ListRowLook.h"
 #include "game/shell/ui/UITheme.h"
@@ -27,8 +27,8 @@ constexpr engine::Color CANNOT_PAY = engine::Color::Rgb(0x5A6378);
 // A price button: the currency picture and the amount side by side; answers the amount label.
 engine::Label* AddPriceButton(engine::Object* parent, const std::string& name, engine::Color color,
                               engine::Button** button) {
-    *button = BattleWidgets::AddButton(parent, name, "", color, BUY);
-    BattleWidgets::Place((*button)->object(), {BUY_X, 0});
+    *button = DialogWidgets::AddButton(parent, name, "", color, BUY);
+    DialogWidgets::Place((*button)->object(), {BUY_X, 0});
     ListRowLook::AddPictureAt((*button)->object(), "imgCurrency", UITheme::ICON_GEMS, 70, {-BUY.x / 2 + 62, 4});
     OutlinedLabel* price = ListRowLook::AddCaption((*button)->object(), "LblPrice", 56, {180, 100}, {38, 4});
     price->autoSize = true;
@@ -65,7 +65,7 @@ void ShopCatalogElementPrefab::SetCurrency(const std::string& currency) {
     for (engine::Button* button : {BuyButton, BtnCannotPay}) {
         engine::Object* icon = button != nullptr ? button->object()->Find("imgCurrency") : nullptr;
         if (icon != nullptr) {
-            BattleWidgets::SetPicture(icon->GetComponent<engine::Image>(), picture, {70, 70});
+            DialogWidgets::SetPicture(icon->GetComponent<engine::Image>(), picture, {70, 70});
         }
     }
 }

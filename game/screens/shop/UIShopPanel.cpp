@@ -4,15 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/screen/BattleWidgets.h"
-#include "game/screens/lists/ListRowLook.h"
 #include "game/screens/shop/ShopCatalogElementPrefab.h"
 #include "game/screens/shop/ShopManager.h"
-#include "game/screens/topmenu/UITopMenuPanel.h"
-#include "game/shell/panels/CustomBackgrounds.h"
-#include "game/shell/panels/CustomPanels.h"
-#include "game/shell/panels/PanelsManager.h"
-#include "game/shell/ui/RetryNotice.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -35,43 +29,36 @@ constexpr std::array<RowDesign, UIShopPanel::ROW_COUNT> ROW_DESIGNS{{
     {"shopElementCoinEpic", "CoinEpic", "twemoji/1f3e6"},
     {"shopElementCoinLegendary", "CoinLegendary", "twemoji/1f409"},
 }};
+constexpr engine::Color NOTICE = engine::Color::Rgb(0x7A2E2A, 0xF0);
+constexpr engine::Vec2 NOTICE_SIZE{1000, 150};
 
 } // namespace
 
-void UIShopPanel::Build() {
-    engine::Object* content = ViewBuilder::BuildScreen(object(), "Shop", true);
+void UIShopPanel::BuildContent(engine::Object* content) {
     for (std::size_t i = 0; i < ROW_COUNT; ++i) {
         rows[i] = ShopCatalogElementPrefab::Build(content, ROW_DESIGNS[i].name, ROW_DESIGNS[i].buttonSuffix,
                                                   ROW_DESIGNS[i].picture);
     }
-    // An arrow beside the title: it reads the same in every language.
-    btnBack = BattleWidgets::AddButton(object(), "btnBack", "", UITheme::BUTTON_CLOSE, {150, 130});
-    ListRowLook::AddPictureAt(btnBack->object(), "imgArrow", "twemoji/2b05", 78, {0, 4});
-    BattleWidgets::Place(btnBack->object(), {-430, engine::CANVAS_HEIGHT / 2.0f - UITheme::TOP_MENU_HEIGHT - 140});
-
     // Below the column, so a notice never pushes the rows about.
-    notice = RetryNotice::Build(object(), "notice", {1000, 190}, {0, -850}, "ShopMessage", "RetryPurchase");
-
-    Fields = {rows[0]->BuyButton, rows[1]->BuyButton, rows[2]->BuyButton, rows[3]->BuyButton,
-              rows[4]->BuyButton, btnBack,           notice->btnRetry};
+    notice = DialogWidgets::AddPanel(object(), "notice", NOTICE_SIZE, NOTICE, UITheme::CORNER_RADIUS)->object();
+    DialogWidgets::Place(notice, {0, -860});
+    lblShopMessage = ViewBuilder::AddLabel(notice, "lblShopMessage", "", 44, {NOTICE_SIZE.x - 60, NOTICE_SIZE.y - 20});
+    lblShopMessage->autoSize = true;
+    notice->SetActive(false);
+    Fields = {rows[0]->BuyButton, rows[1]->BuyButton, rows[2]->BuyButton, rows[3]->BuyButton, rows[4]->BuyButton,
+              BackButton()};
 }
 
-void UIShopPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
-    Remember(hub, switcher);
-    panelsManager->ShowThesePanelsOnly({GameManager::_customPanels->TopMenuPanel, this});
-    if (panelsManager->Backgrounds != nullptr) {
-        panelsManager->ShowTheseBackgroundsOnly({panelsManager->Backgrounds->GameBackground});
-    }
+void UIShopPanel::OnShow() {
     if (engine::Object* title = object()->Find("lblTitle")) {
         UI::SetText(title->GetComponent<engine::Label>(), Global::ApplicationStrings.Shop.LblTitle);
     }
-    ShowNotice("", false);
-    GameManager::Shop()->Init();
+    UI::SetText(ViewBuilder::CaptionOf(BackButton()), Global::ConstStrings().Back());
+    ShowNotice("");
 }
 
-void UIShopPanel::DisposePanel() {
-    GameManager::Shop()->Dispose();
-    HidePanel();
+MenuScreenManager* UIShopPanel::Controller() const {
+    return GameManager::Shop();
 }
 
 void UIShopPanel::LoadShopElements(const std::vector<ShopCatalogElement>& packsInRowOrder) {
@@ -79,7 +66,8 @@ void UIShopPanel::LoadShopElements(const std::vector<ShopCatalogElement>& packsI
         const bool filled = i < packsInRowOrder.size();
         UI::Show(rows[i], filled);
         if (filled) {
-            SetShopElement(packsInRowOrder[i], rows[i], GameManager::ShopManager::CanUserBuyShopElement(packsInRowOrder[i]));
+            SetShopElement(packsInRowOrder[i], rows[i],
+                           GameManager::ShopManager::CanUserBuyShopElement(packsInRowOrder[i]));
         }
     }
 }
@@ -96,14 +84,7 @@ void UIShopPanel::SetShopElement(const ShopCatalogElement& pack, ShopCatalogElem
     row->SetAffordable(affordable);
 }
 
-void UIShopPanel::ShowNotice(const std::string& text, bool withRetry) {
-    if (text.empty()) {
-        notice->Hide();
-        return;
-    }
-    notice->Show(text, withRetry ? Global::ConstStrings().LoadingButtonRetry() : std::string());
-}
-
-bool UIShopPanel::NoticeShown() const {
-    return notice->Shown();
+void UIShopPanel::ShowNotice(const std::string& text) {
+    UI::SetText(lblShopMessage, text);
+    UI::Show(notice, !text.empty());
 }

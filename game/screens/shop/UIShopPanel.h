@@ -1,10 +1,10 @@
 #pragma once
-// The view of the Shop screen, a full screen under the top menu: five coin pack rows, smallest
-// first, the back button, and a notice strip at the foot for a price the player cannot pay or a
-// purchase whose answer was lost (then with a retry button).
+// The view of the Shop screen, a full screen under the top menu (its frame, title and back button
+// from the screen kit): five coin pack rows, smallest first, and a notice strip at the foot that
+// says what the player lacks for a pack.
 
 #include "game/data/records/ShopRecords.h"
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 #include <array>
 #include <cstddef>
@@ -17,11 +17,12 @@ class Label;
 class Object;
 } // namespace engine
 
-class RetryNotice;
 class ShopCatalogElementPrefab;
 
-class UIShopPanel : public BaseScreenPanel {
+class UIShopPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{
+        .title = "Shop", .plainTopMenu = true, .gameBackgroundOnly = true, .startsMusic = true};
     static constexpr std::size_t ROW_COUNT = 5;
 
     struct PublicFields {
@@ -31,13 +32,10 @@ public:
         engine::Button* BtnBuyCoinEpic = nullptr;
         engine::Button* BtnBuyCoinLegendary = nullptr;
         engine::Button* BtnBack = nullptr;
-        engine::Button* BtnRetryPurchase = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIShopPanel() : MenuScreenPanel(LOOK) {}
 
     // The rows small, medium, large, epic, legendary, in order.
     const std::array<ShopCatalogElementPrefab*, ROW_COUNT>& Rows() const { return rows; }
@@ -45,12 +43,16 @@ public:
     void LoadShopElements(const std::vector<ShopCatalogElement>& packsInRowOrder);
     // The quantity and the price of one pack; `affordable` picks the buy button or its stand-in.
     void SetShopElement(const ShopCatalogElement& pack, ShopCatalogElementPrefab* row, bool affordable);
-    // A notice at the foot of the screen, with the retry button or without; empty hides it.
-    void ShowNotice(const std::string& text, bool withRetry);
-    bool NoticeShown() const;
+    // A notice at the foot of the screen; empty hides it.
+    void ShowNotice(const std::string& text);
+
+protected:
+    void BuildContent(engine::Object* content) override;
+    void OnShow() override;
+    MenuScreenManager* Controller() const override;
 
 private:
     std::array<ShopCatalogElementPrefab*, ROW_COUNT> rows{};
-    engine::Button* btnBack = nullptr;
-    RetryNotice* notice = nullptr;
+    engine::Object* notice = nullptr;
+    engine::Label* lblShopMessage = nullptr;
 };

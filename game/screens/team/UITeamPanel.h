@@ -1,24 +1,25 @@
 #pragma once
-// The view of the Team screen, a full screen under the top menu. It shows its panel, its title and the
-// buttons that lead on; the screen's own widgets come with the screen.
+// The view of the Team screen, a full screen under the top menu. Its frame, title and back
+// button come from the screen kit (MenuScreenPanel); the screen's own widgets come with the screen.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 
-class UITeamPanel : public BaseScreenPanel {
+class UITeamPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Team", .startsMusic = true};
+
     struct PublicFields {
         engine::Button* BtnBack = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UITeamPanel() : MenuScreenPanel(LOOK) {}
 
-private:
-    engine::Button* btnBack = nullptr;
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 };

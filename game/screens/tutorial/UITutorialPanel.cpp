@@ -11,11 +11,11 @@
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/art/TimedEffect.h"
-#include "game/battle/screen/BattleTheme.h"
-#include "game/battle/screen/BattleWidgets.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/services/ApplicationSettings.h"
+#include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
@@ -39,7 +39,7 @@ constexpr float TEXT_Y = BOX_Y + 55;
 constexpr engine::Vec2 SKIP_SIZE{420, 130};
 constexpr engine::Vec2 SKIP_AT{220, BOX_Y - BOX.y / 2 + 88};
 constexpr float DOT_SIZE = 26;
-constexpr engine::Color DOT_ON = BattleTheme::GOLD_TEXT;
+constexpr engine::Color DOT_ON = ScreenTheme::GOLD_TEXT;
 constexpr engine::Color DOT_OFF = engine::Color::Rgb(0xFFFFFF, 0x40);
 
 // The one text of the tutorial that is not a paragraph: the button's caption, in the two
@@ -69,54 +69,54 @@ void UITutorialPanel::Build() {
 
     areaTutorialImage = panel->CreateChild("areaTutorialImage");
     engine::SetSize(areaTutorialImage, {ART_SIZE + 140, ART_SIZE + 140});
-    BattleWidgets::Place(areaTutorialImage, {0, ART_Y});
+    DialogWidgets::Place(areaTutorialImage, {0, ART_Y});
     engine::Image* glow =
-        BattleWidgets::AddPanel(areaTutorialImage, "imgGlow", {ART_SIZE + 140, ART_SIZE + 140},
-                                BattleTheme::SKY.WithAlpha(0.22f), (ART_SIZE + 140) / 2);
+        DialogWidgets::AddPanel(areaTutorialImage, "imgGlow", {ART_SIZE + 140, ART_SIZE + 140},
+                                ScreenTheme::SKY.WithAlpha(0.22f), (ART_SIZE + 140) / 2);
     Pulse(glow->object(), 2.0f, 1.1f, 0.5f);
     // Two sparkles twinkling at the picture's corners, one after the other.
     for (const auto& [name, at, delay] : {std::tuple{"imgSparkleLeft", engine::Vec2{-210, 150}, 0.2f},
                                           std::tuple{"imgSparkleRight", engine::Vec2{215, -140}, 0.7f}}) {
         engine::Image* sparkle =
             BattleEffects::AddPicture(areaTutorialImage, name, ArtPictures::SPARKLES, {96, 96});
-        BattleWidgets::Place(sparkle->object(), at);
+        DialogWidgets::Place(sparkle->object(), at);
         Pulse(sparkle->object(), 1.4f, 1.3f, delay);
     }
     // A gold-rimmed sky disc, so dark pictures (a bomb, swords) stand out from the dimmed screen.
-    BattleWidgets::AddPanel(areaTutorialImage, "imgRim", {ART_SIZE + 70, ART_SIZE + 70},
-                            BattleTheme::PORTRAIT_RING, (ART_SIZE + 70) / 2);
-    BattleWidgets::AddPanel(areaTutorialImage, "imgDisc", {ART_SIZE + 50, ART_SIZE + 50},
-                            BattleTheme::SKY_LOW, (ART_SIZE + 50) / 2);
+    DialogWidgets::AddPanel(areaTutorialImage, "imgRim", {ART_SIZE + 70, ART_SIZE + 70},
+                            ScreenTheme::PORTRAIT_RING, (ART_SIZE + 70) / 2);
+    DialogWidgets::AddPanel(areaTutorialImage, "imgDisc", {ART_SIZE + 50, ART_SIZE + 50},
+                            ScreenTheme::SKY_LOW, (ART_SIZE + 50) / 2);
     imgTutorial = BattleEffects::AddPicture(areaTutorialImage, "imgTutorial", "", {ART_SIZE, ART_SIZE});
 
     engine::Image* edge =
-        BattleWidgets::AddPanel(panel, "modalArea", {BOX.x + 16, BOX.y + 16}, BattleTheme::DIALOG_EDGE, 52);
+        DialogWidgets::AddPanel(panel, "modalArea", {BOX.x + 16, BOX.y + 16}, ScreenTheme::DIALOG_EDGE, 52);
     edge->raycastTarget = true;
-    BattleWidgets::Place(edge->object(), {0, BOX_Y});
-    engine::Image* box = BattleWidgets::AddPanel(edge->object(), "box", BOX, BattleTheme::DIALOG, 46);
-    engine::Image* inner = BattleWidgets::AddPanel(box->object(), "inner", {BOX.x - 48, TEXT_BOX.y + 60},
-                                                   BattleTheme::DIALOG_INNER, 32);
-    BattleWidgets::Place(inner->object(), {0, TEXT_Y - BOX_Y});
+    DialogWidgets::Place(edge->object(), {0, BOX_Y});
+    engine::Image* box = DialogWidgets::AddPanel(edge->object(), "box", BOX, ScreenTheme::DIALOG, 46);
+    engine::Image* inner = DialogWidgets::AddPanel(box->object(), "inner", {BOX.x - 48, TEXT_BOX.y + 60},
+                                                   ScreenTheme::DIALOG_INNER, 32);
+    DialogWidgets::Place(inner->object(), {0, TEXT_Y - BOX_Y});
 
     lblParagraphText = ViewBuilder::AddLabel(box->object(), "lblParagraphText", "", 46, TEXT_BOX);
     lblParagraphText->alignment = engine::TextAlign::Left;
     lblParagraphText->autoSize = true;
     lblParagraphText->minFontSize = 30;
     lblParagraphText->lineSpacing = 1.1f;
-    BattleWidgets::Place(lblParagraphText->object(), {0, TEXT_Y - BOX_Y});
+    DialogWidgets::Place(lblParagraphText->object(), {0, TEXT_Y - BOX_Y});
 
     pageDots = box->object()->CreateChild("pageDots");
     engine::SetSize(pageDots, {360, DOT_SIZE});
-    BattleWidgets::Place(pageDots, {-230, SKIP_AT.y - BOX_Y});
+    DialogWidgets::Place(pageDots, {-230, SKIP_AT.y - BOX_Y});
 
-    btnSkipParagraph = BattleWidgets::AddButton(box->object(), "btnSkipParagraph", SkipCaption(false),
-                                                BattleTheme::BUTTON_GREEN, SKIP_SIZE, 54);
-    BattleWidgets::Place(btnSkipParagraph->object(), SKIP_AT - engine::Vec2{0, BOX_Y});
-    lblSkipParagraph = BattleWidgets::CaptionOf(btnSkipParagraph);
+    btnSkipParagraph = DialogWidgets::AddButton(box->object(), "btnSkipParagraph", SkipCaption(false),
+                                                ScreenTheme::BUTTON_GREEN, SKIP_SIZE, 54);
+    DialogWidgets::Place(btnSkipParagraph->object(), SKIP_AT - engine::Vec2{0, BOX_Y});
+    lblSkipParagraph = DialogWidgets::CaptionOf(btnSkipParagraph);
 
     // The speaker leans over the box's top edge, so the text reads as said by them.
-    imgSpeaker = BattleWidgets::AddPortrait(panel, "imgSpeaker", SPEAKER_SIZE, BattleTheme::PORTRAIT_RING);
-    BattleWidgets::Place(imgSpeaker->object()->parent()->parent(), SPEAKER_AT);
+    imgSpeaker = DialogWidgets::AddPortrait(panel, "imgSpeaker", SPEAKER_SIZE, ScreenTheme::PORTRAIT_RING);
+    DialogWidgets::Place(imgSpeaker->object()->parent()->parent(), SPEAKER_AT);
     Pulse(imgSpeaker->object(), 1.8f, 1.06f, 0.5f);
 
     Fields = {btnSkipParagraph};
@@ -175,14 +175,14 @@ void UITutorialPanel::ShowParagraph(std::int32_t index) {
         return;
     }
     const TutorialParagraph& paragraph = (*tutorialParagraphs)[static_cast<std::size_t>(index)];
-    BattleWidgets::SetPicture(imgSpeaker, paragraph.SpeakerImage,
+    DialogWidgets::SetPicture(imgSpeaker, paragraph.SpeakerImage,
                               {SPEAKER_SIZE * 0.74f, SPEAKER_SIZE * 0.74f});
     UI::Show(imgSpeaker, true);
     UI::SetText(lblParagraphText, GetParagraphText(paragraph));
     UI::Show(lblParagraphText, true);
     const bool illustrated = paragraph.TutorialImage && !paragraph.TutorialImage->empty();
     if (illustrated) {
-        BattleWidgets::SetPicture(imgTutorial, *paragraph.TutorialImage, {ART_SIZE, ART_SIZE});
+        DialogWidgets::SetPicture(imgTutorial, *paragraph.TutorialImage, {ART_SIZE, ART_SIZE});
     }
     UI::Show(imgTutorial, illustrated);
     UI::Show(areaTutorialImage, illustrated);
@@ -210,9 +210,9 @@ void UITutorialPanel::BuildPageDots(std::size_t count) {
     const float step = DOT_SIZE * 1.7f;
     const float first = -step * static_cast<float>(count - 1) / 2;
     for (std::size_t i = 0; i < count; ++i) {
-        engine::Image* dot = BattleWidgets::AddPanel(pageDots, "dot" + std::to_string(i),
+        engine::Image* dot = DialogWidgets::AddPanel(pageDots, "dot" + std::to_string(i),
                                                      {DOT_SIZE, DOT_SIZE}, DOT_OFF, DOT_SIZE / 2);
-        BattleWidgets::Place(dot->object(), {first + step * static_cast<float>(i), 0});
+        DialogWidgets::Place(dot->object(), {first + step * static_cast<float>(i), 0});
         pageDotImages.push_back(dot);
     }
 }

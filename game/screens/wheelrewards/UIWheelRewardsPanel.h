@@ -1,24 +1,29 @@
 #pragma once
-// The view of the Wheel of Rewards screen, a dialog laid over the screen beneath. It shows its panel, its
-// title and the buttons that lead on; the screen's own widgets come with the screen.
+// The view of the Wheel of Rewards screen, a dialog laid over the screen beneath. Its frame, title and close
+// button come from the screen kit (MenuScreenPanel); the screen's own widgets come with the screen.
 
-#include "game/shell/panels/BaseScreenPanel.h"
+#include "game/shell/ui/MenuScreenPanel.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 
-class UIWheelRewardsPanel : public BaseScreenPanel {
+class UIWheelRewardsPanel : public MenuScreenPanel {
 public:
+    static constexpr MenuScreenLook LOOK{.title = "Wheel of Rewards",
+                                         .layout = MenuScreenLayout::OverScreen,
+                                         .backButton = "btnClose",
+                                         .backCaption = "Close",
+                                         .gameBackgroundOnly = true};
+
     struct PublicFields {
         engine::Button* BtnClose = nullptr;
     };
     PublicFields Fields;
 
-    void Build() override;
-    void InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) override;
-    void DisposePanel() override;
+    UIWheelRewardsPanel() : MenuScreenPanel(LOOK) {}
 
-private:
-    engine::Button* btnClose = nullptr;
+protected:
+    void BuildContent(engine::Object* content) override;
+    MenuScreenManager* Controller() const override;
 };

@@ -16,7 +16,9 @@ std::vector<fs::path> VisualAssetPaths::TwemojiFolders() {
         folders.push_back(content.parent_path() / "node_modules" / "@twemoji" / "svg");
         folders.push_back(content / "twemoji");
     }
+#ifdef HALVANE_VISUAL_SOURCE_DIR
     folders.push_back(fs::path(HALVANE_VISUAL_SOURCE_DIR) / "node_modules" / "@twemoji" / "svg");
+#endif
     return folders;
 }
 

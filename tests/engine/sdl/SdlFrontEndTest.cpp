@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlFrontEnd.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +168,25 @@ TEST_F(SoftwareCanvasWindowTest, AStillCanvasIsShownAgainOnlyWhenTheWindowAsks) 
     frontEnd->Frame();
     EXPECT_EQ(sdlFrontEnd->presentedFrames(), before + 1) << "the box moved";
     EXPECT_EQ(WindowAt({100, 100}), engine::Color::Rgb(0x00FF00));
+}
+
+// The game hides the cursor at start-up, as on a phone; a mouse player must still see it.
+TEST_F(SdlFrontEndTest, TheMousePointerShowsUnlessTheScreenIsTouched) {
+    engine::Application::SetCursorVisible(false);
+    frontEnd->Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    frontEnd.reset();
+
+    engine::FrontEndOptions touch;
+    touch.targetFrameRate = 0;
+    touch.touchScreen = true;
+    frontEnd = engine::CreateSdlFrontEnd(world, touch);
+    ASSERT_TRUE(frontEnd);
+    frontEnd->Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    engine::Application::SetCursorVisible(true);
+    frontEnd->Frame();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheLoop) {

@@ -4,6 +4,7 @@
 #include "game/screens/settings/SettingsManager.h"
 #include "game/screens/settings/UISettingsPanel.h"
 #include "game/shell/services/ApplicationSettings.h"
+#include "game/text/TextManager.h"
 
 #include <string>
 #include <vector>
@@ -125,6 +126,18 @@ TEST_F(SettingsScreenTest, TextsComeFromTheSettingsTextsAndThePlayerIdIsTheDevic
     EXPECT_EQ(TextOf("lblPlayerId"), "ID");
     EXPECT_EQ(TextOf("lblPlayerIdValue"), ApplicationSettings::DeviceId());
     EXPECT_FALSE(ApplicationSettings::DeviceId().empty());
+}
+
+TEST_F(SettingsScreenTest, CreditsAreInThePlayersLanguage) {
+    TextManager::InitializeMain();
+    TextManager::LoadCSVFileMain("Data/Text/LocalizedTexts");
+    TextManager::SetMainLanguageMain("it");
+    OpenSettings();
+    const std::string credits = TextOf("lblCredits");
+    EXPECT_NE(credits.find("Immagini"), std::string::npos) << credits;
+    EXPECT_NE(credits.find("Caratteri"), std::string::npos) << credits;
+    EXPECT_NE(credits.find("Musica"), std::string::npos) << credits;
+    TextManager::SetMainLanguageMain("en");
 }
 
 TEST_F(SettingsScreenTest, TheTopMenuLosesItsPortraitAndSettingsButtonAndHomeGivesThemBack) {

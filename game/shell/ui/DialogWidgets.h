@@ -1,6 +1,13 @@
 #pragma once
-// Small builders the battle screen's parts share: rounded panels, game buttons with a pressed-in
-// lip and an outlined caption, and circular picture frames.
+// The drawn game look every dialog and menu screen builds with (the battle, the level map, the
+// tutorial, the settings and the menu screens): rounded panels, game buttons with a pressed-in
+// lip and an outlined caption, circular picture frames and framed dialogs with a title ribbon.
+// Colours come from ScreenTheme.
+//
+//   OutlinedLabel* title = nullptr;
+//   engine::Object* box = DialogWidgets::AddDialog(panel, {900, 1100}, ScreenTheme::VICTORY, &title);
+//   engine::Button* ok = DialogWidgets::AddButton(box, "btnOk", "OK", ScreenTheme::BUTTON_GREEN, {360, 130});
+//   DialogWidgets::Place(ok->object(), {0, -420});
 
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
@@ -15,7 +22,7 @@ class Object;
 
 class OutlinedLabel;
 
-namespace BattleWidgets {
+namespace DialogWidgets {
 
 engine::Color Darker(engine::Color c);
 engine::Color Lighter(engine::Color c);
@@ -39,4 +46,4 @@ void SetPicture(engine::Image* image, const std::string& reference, engine::Vec2
 // Moves an object's centre.
 void Place(engine::Object* object, engine::Vec2 position);
 
-} // namespace BattleWidgets
+} // namespace DialogWidgets

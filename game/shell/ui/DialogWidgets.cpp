@@ -1,4 +1,4 @@
-#include "game/battle/screen/BattleWidgets.h"
+#include "game/shell/ui/DialogWidgets.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -6,11 +6,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/BattleEffects.h"
 #include "game/art/OutlinedLabel.h"
-#include "game/battle/screen/BattleTheme.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 
-namespace BattleWidgets {
+namespace DialogWidgets {
 
 engine::Color Darker(engine::Color c) {
     return {static_cast<std::uint8_t>(c.r * 0.62f), static_cast<std::uint8_t>(c.g * 0.62f),
@@ -79,18 +79,18 @@ engine::Image* AddPortrait(engine::Object* parent, const std::string& name, floa
                            engine::Color ring) {
     engine::Image* frame = AddPanel(parent, name + "Frame", {diameter, diameter}, ring, diameter / 2);
     engine::Image* back = AddPanel(frame->object(), "back", {diameter - 14, diameter - 14},
-                                   BattleTheme::PORTRAIT_BACK, diameter / 2);
+                                   ScreenTheme::PORTRAIT_BACK, diameter / 2);
     return BattleEffects::AddPicture(back->object(), name, "", {diameter * 0.74f, diameter * 0.74f});
 }
 
 engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Color ribbon,
                           OutlinedLabel** title) {
     engine::Image* edge =
-        AddPanel(parent, "modalArea", {size.x + 16, size.y + 16}, BattleTheme::DIALOG_EDGE, 48);
+        AddPanel(parent, "modalArea", {size.x + 16, size.y + 16}, ScreenTheme::DIALOG_EDGE, 48);
     edge->raycastTarget = true;
-    engine::Image* box = AddPanel(edge->object(), "box", size, BattleTheme::DIALOG, 42);
+    engine::Image* box = AddPanel(edge->object(), "box", size, ScreenTheme::DIALOG, 42);
     engine::Image* inner =
-        AddPanel(box->object(), "inner", {size.x - 48, size.y - 190}, BattleTheme::DIALOG_INNER, 30);
+        AddPanel(box->object(), "inner", {size.x - 48, size.y - 190}, ScreenTheme::DIALOG_INNER, 30);
     Place(inner->object(), {0, -60});
     engine::Image* band = AddPanel(box->object(), "ribbon", {size.x + 60, 130}, Darker(ribbon), 30);
     Place(band->object(), {0, size.y / 2 + 4});
@@ -106,4 +106,4 @@ engine::Object* AddDialog(engine::Object* parent, engine::Vec2 size, engine::Col
     return box->object();
 }
 
-} // namespace BattleWidgets
+} // namespace DialogWidgets

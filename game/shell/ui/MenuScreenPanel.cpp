@@ -1,0 +1,57 @@
+#include "game/shell/ui/MenuScreenPanel.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/screens/topmenu/UITopMenuPanel.h"
+#include "game/shell/hub/GameManager.h"
+#include "game/shell/panels/CustomBackgrounds.h"
+#include "game/shell/panels/CustomPanels.h"
+#include "game/shell/panels/PanelsManager.h"
+#include "game/shell/ui/ErrorRetryModal.h"
+#include "game/shell/ui/MenuScreenManager.h"
+#include "game/shell/ui/ViewBuilder.h"
+
+#include <string>
+
+void MenuScreenPanel::Build() {
+    engine::Object* content = look.layout == MenuScreenLayout::UnderTopMenu
+                                  ? ViewBuilder::BuildScreen(object(), look.title, true)
+                                  : ViewBuilder::BuildDialog(object(), look.title);
+    btnBackOfLook = ViewBuilder::AddButton(content, std::string(look.backButton), look.backCaption,
+                                           UITheme::BUTTON_CLOSE);
+    BuildContent(content);
+    btnBackOfLook->object()->SetAsLastSibling();
+    errorModal = ErrorRetryModal::AddTo(object());
+}
+
+void MenuScreenPanel::ShowScreen(GameManager* hub, Halvane::PanelsManager* switcher) {
+    Remember(hub, switcher);
+    if (panelsManager == nullptr) {
+        return;
+    }
+    if (look.layout == MenuScreenLayout::UnderTopMenu) {
+        BasePanel* topMenu =
+            GameManager::_customPanels != nullptr ? GameManager::_customPanels->TopMenuPanel : nullptr;
+        panelsManager->ShowThesePanelsOnly({topMenu, this});
+    } else {
+        panelsManager->ShowPanels({this});
+    }
+    if (look.gameBackgroundOnly && panelsManager->Backgrounds != nullptr) {
+        panelsManager->ShowTheseBackgroundsOnly({panelsManager->Backgrounds->GameBackground});
+    }
+}
+
+void MenuScreenPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
+    ShowScreen(hub, switcher);
+    OnShow();
+    if (MenuScreenManager* controller = Controller()) {
+        controller->Init();
+    }
+}
+
+void MenuScreenPanel::DisposePanel() {
+    if (MenuScreenManager* controller = Controller()) {
+        controller->Dispose();
+    }
+    HidePanel();
+}

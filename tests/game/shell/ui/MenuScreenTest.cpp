@@ -1,0 +1,209 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/audio/AudioManager.h"
+#include "game/screens/catalog/CatalogManager.h"
+#include "game/screens/catalog/UICatalogPanel.h"
+#include "game/screens/customize/UICustomizePanel.h"
+#include "game/screens/shop/ShopManager.h"
+#include "game/screens/shop/UIShopPanel.h"
+#include "game/shell/hub/CommonMethods.h"
+#include "game/shell/panels/CustomPanels.h"
+#include "game/shell/ui/ErrorRetryModal.h"
+#include "game/shell/ui/MenuScreenManager.h"
+#include "game/shell/ui/MenuScreenPanel.h"
+#include "tests/game/screens/home/HomeSceneFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using S = GameSpecificGameSceneFSMState;
+using Loader = GameManager::CommonMethods::Loader;
+
+struct MenuCase {
+    S state;
+    std::string panel;
+    std::string backButton; // path from the panel
+    bool underTopMenu;
+    bool startsMusic;
+};
+
+const std::vector<MenuCase> MENU_SCREENS = {
+    {S::Catalog, "UICatalogPanel", "Content/btnBack", true, true},
+    {S::Shop, "UIShopPanel", "Content/btnBack", true, true},
+    {S::Team, "UITeamPanel", "Content/btnBack", true, true},
+    {S::Leaderboard, "UILeaderboardPanel", "Content/btnBack", true, true},
+    {S::PortraitSelection, "UIPortraitSelectionPanel", "Content/btnBack", true, true},
+    {S::LeaderboardReward, "UILeaderboardRewardPanel", "modalArea/Content/btnClose", false, true},
+    {S::DailyRewards, "UIDailyRewardsPanel", "modalArea/Content/btnClose", false, false},
+    {S::DailyQuests, "UIDailyQuestsPanel", "modalArea/Content/btnClose", false, false},
+    {S::WheelRewards, "UIWheelRewardsPanel", "modalArea/Content/btnClose", false, false},
+};
+
+class MenuScreenTest : public HomeSceneTest {
+protected:
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        session().SetHasToShowCatalogTutorial(false);
+        OpenHome();
+    }
+    engine::Button* ButtonAt(const std::string& path) {
+        engine::Object* object = world.FindUnique(path);
+        return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+    }
+};
+
+TEST_F(MenuScreenTest, EveryMenuScreenShowsWithItsTopMenuAndItsBackButtonAndKeyGoHome) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        SCOPED_TRACE(c.panel);
+        Enter(c.state);
+        Frame();
+        const std::set<std::string> shown = ShownPanels();
+        EXPECT_TRUE(shown.contains(c.panel));
+        EXPECT_TRUE(shown.contains("UITopMenuPanel"));
+        // A full screen shows nothing else; a dialog lies over the home screen.
+        EXPECT_EQ(shown.size(), c.underTopMenu ? 2u : 3u);
+        Tap(c.panel + "/" + c.backButton);
+        EXPECT_EQ(Current(), S::Home);
+
+        Enter(c.state);
+        Frame();
+        PressBackKey();
+        EXPECT_EQ(Current(), S::Home);
+        EXPECT_FALSE(ShownPanels().contains(c.panel));
+    }
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+TEST_F(MenuScreenTest, OpeningAgainInPlaceLeavesOneHandlerPerButton) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        SCOPED_TRACE(c.panel);
+        Enter(c.state);
+        Frame();
+        engine::Button* back = ButtonAt(c.panel + "/" + c.backButton);
+        ASSERT_NE(back, nullptr);
+        // The screen rebuilt in place, as the catalog is after the customize panel closes.
+        auto* view = world.FindUnique(c.panel)->GetComponent<MenuScreenPanel>();
+        view->InitPanel(scene.hub, scene.panelsManager);
+        view->InitPanel(scene.hub, scene.panelsManager);
+        EXPECT_EQ(back->onClick.listenerCount(), 1u);
+        Enter(S::Home);
+        Frame();
+        EXPECT_EQ(back->onClick.listenerCount(), 0u) << "left: no handler stays";
+    }
+}
+
+TEST_F(MenuScreenTest, TheScreensThatPlayMusicStartItAgainAfterTheSwitchWasTurnedOffAndOn) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        SCOPED_TRACE(c.panel);
+        // What the settings screen does when music goes off and on again: silence until a
+        // screen that plays music opens.
+        GameManager::_audioManager->StopMusic();
+        ASSERT_FALSE(music.playing);
+        Enter(c.state);
+        Frame();
+        EXPECT_EQ(music.playing, c.startsMusic);
+        Enter(S::Home);
+        Frame();
+    }
+}
+
+TEST_F(MenuScreenTest, APanelInsideItsScreenClosesItselfOnly) {
+    Enter(S::Catalog);
+    Frame();
+    scene.panels->CustomizePanel->InitPanel(scene.hub, scene.panelsManager);
+    Frame();
+    ASSERT_TRUE(ShownPanels().contains("UICustomizePanel"));
+    Tap("UICustomizePanel/modalArea/Content/btnBack");
+    EXPECT_EQ(Current(), S::Catalog);
+    EXPECT_FALSE(ShownPanels().contains("UICustomizePanel"));
+    EXPECT_TRUE(ShownPanels().contains("UICatalogPanel"));
+}
+
+// A controller as a screen would write it, over the shop's view, with the kit's protected parts
+// in reach.
+class ProbeManager : public MenuScreenManager {
+public:
+    using MenuScreenManager::ForThisVisit;
+    using MenuScreenManager::HideLoading;
+    using MenuScreenManager::ShowError;
+    using MenuScreenManager::ShowLoading;
+
+protected:
+    MenuScreenPanel* View() const override { return GameManager::_customPanels->ShopPanel; }
+    void AttachEvents(bool) override {}
+};
+
+class MenuScreenVisitTest : public MenuScreenTest {
+protected:
+    bool OverlayShown() { return ShownPanels().contains("UILoadingPanel"); }
+    ProbeManager* Probe() { return world.CreateObject("Probe")->AddComponent<ProbeManager>(); }
+};
+
+TEST_F(MenuScreenVisitTest, AnAnswerForAScreenThatWasLeftIsDroppedAndLetsGoOfItsOverlay) {
+    ProbeManager* first = Probe();
+    ProbeManager* second = Probe();
+    int applied = 0;
+    first->Init();
+    first->ShowLoading();
+    std::function<void(int)> lateAnswer = first->ForThisVisit([&](int coins) {
+        first->HideLoading();
+        applied += coins;
+    });
+    ASSERT_TRUE(OverlayShown());
+    // Left before the answer came; the next screen waits for an answer of its own.
+    first->Dispose();
+    EXPECT_FALSE(OverlayShown());
+    second->Init();
+    second->ShowLoading();
+    lateAnswer(50);
+    first->Init();
+    lateAnswer(50);
+    EXPECT_EQ(applied, 0) << "an answer of a visit that ended never applies, even after reopening";
+    EXPECT_TRUE(OverlayShown()) << "the second screen's overlay stays up";
+    second->HideLoading();
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(MenuScreenVisitTest, TheOverlayStaysUpUntilEveryShowIsMatched) {
+    Loader::ShowLoadingPanel();
+    Loader::ShowLoadingPanel();
+    Loader::HideLoadingPanel();
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(Loader::Holds(), 1);
+    Loader::HideLoadingPanel();
+    EXPECT_FALSE(OverlayShown());
+    // Hides beyond the shows change nothing.
+    Loader::HideLoadingPanel();
+    Loader::ShowLoadingPanel();
+    EXPECT_TRUE(OverlayShown());
+    Loader::HideLoadingPanel();
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(MenuScreenVisitTest, TheErrorBoxRetriesOrGoesHome) {
+    Enter(S::Shop);
+    Frame();
+    ProbeManager* probe = Probe();
+    probe->Init();
+    int retries = 0;
+    probe->ShowError("The shop could not load.", [&] { ++retries; });
+    Frame();
+    ASSERT_NE(world.FindUnique("UIShopPanel/modalError"), nullptr);
+    EXPECT_EQ(world.FindUnique("lblErrorMessage")->GetComponent<engine::Label>()->text,
+              "The shop could not load.");
+    Tap("btnRetry");
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(world.FindUnique("UIShopPanel/modalError"), nullptr) << "hidden once tapped";
+    EXPECT_EQ(Current(), S::Shop);
+
+    probe->ShowError("Again.", [&] { ++retries; });
+    Frame();
+    Tap("btnCloseError");
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(Current(), S::Home);
+}
+
+} // namespace
