@@ -56,7 +56,7 @@ void GameManager::DailyQuestsManager::InitDailyQuestsModal() {
     // Yesterday's rows go while today's are on their way: their claims would pay nothing.
     _customPanels->DailyQuestsPanel->HideModal();
     ShowLoading();
-    _playFabManager->ExecuteCloudScript(
+    ChangingCall::Read(
         std::string(Functions::GetDailyQuestsList), std::nullopt,
         ForThisVisit([this](const Halvane::ExecuteCloudScriptResult& result) {
             const CloudResultReader reader(result);

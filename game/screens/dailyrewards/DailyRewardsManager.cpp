@@ -38,7 +38,7 @@ void GameManager::DailyRewardsManager::SetClaimButtonsEnabled(bool enabled) {
 
 void GameManager::DailyRewardsManager::InitDailyModalRewards() {
     ShowLoading();
-    _playFabManager->ExecuteCloudScript(
+    ChangingCall::Read(
         std::string(Functions::GetDailyLoginRewardsList), std::nullopt,
         ForThisVisit([this](const Halvane::ExecuteCloudScriptResult& result) {
             const auto list = CloudResultReader(result).Read<std::vector<DailyRewardsItem>>("RewardsList");

@@ -4,10 +4,37 @@
 
 namespace ChangingCall {
 
+namespace {
+
+// What a screen opened without a backend client (a test of its buttons) hears.
+Halvane::PlayFabError NoClient() {
+    return Halvane::PlayFabError{Halvane::PlayFabErrorCode::FUNCTION_FAILED, "NoClient", "no backend client", {}};
+}
+
+} // namespace
+
 void Send(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
           const std::string& idempotencyKey, Halvane::PlayFabManager::CloudScriptCallback onSuccess,
           Halvane::PlayFabManager::FailCallback onFail) {
     (void)idempotencyKey;
+    if (GameManager::_playFabManager == nullptr) {
+        if (onFail) {
+            onFail(NoClient());
+        }
+        return;
+    }
+    GameManager::_playFabManager->ExecuteCloudScript(functionName, functionParameter, std::move(onSuccess),
+                                                     std::move(onFail));
+}
+
+void Read(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
+          Halvane::PlayFabManager::CloudScriptCallback onSuccess, Halvane::PlayFabManager::FailCallback onFail) {
+    if (GameManager::_playFabManager == nullptr) {
+        if (onFail) {
+            onFail(NoClient());
+        }
+        return;
+    }
     GameManager::_playFabManager->ExecuteCloudScript(functionName, functionParameter, std::move(onSuccess),
                                                      std::move(onFail));
 }

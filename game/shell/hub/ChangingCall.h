@@ -15,9 +15,15 @@
 
 namespace ChangingCall {
 
+// Without a backend client it fails at once, as a call that never left (nothing to retry).
 void Send(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
           const std::string& idempotencyKey, Halvane::PlayFabManager::CloudScriptCallback onSuccess,
           Halvane::PlayFabManager::FailCallback onFail);
+
+// A call that only reads (a list a screen shows): free to repeat, so it travels under no key of
+// the caller's. Without a backend client it fails at once, as a call that never got through.
+void Read(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
+          Halvane::PlayFabManager::CloudScriptCallback onSuccess, Halvane::PlayFabManager::FailCallback onFail);
 
 // True when no answer arrived (a lost connection, a timeout, a page that is not the backend's):
 // the call may or may not have been applied, and only a retry under its key tells which.
