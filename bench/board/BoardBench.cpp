@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "bench/support/BenchRun.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -111,6 +111,10 @@ void BM_HasNormalDotAvailableMoves_NoMove(benchmark::State& state) {
     SeededBoardRandom random(1);
     DotsBoardManager manager(Size(state), Size(state), random);
     LoadNoMoveBoard(manager.GetDotsBoard());
+    if (manager.HasNormalDotAvailableMoves()) {
+        state.SkipWithError("the board meant to have no move has one");
+        return;
+    }
     const long before = allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(manager.HasNormalDotAvailableMoves());
@@ -123,6 +127,10 @@ void BM_RemoveMatchedDots_Move(benchmark::State& state) {
     SeededBoardRandom random(1);
     DotsBoardManager manager = Populated(Size(state), random);
     const auto move = FirstMatchingMove(manager);
+    if (!move) {
+        state.SkipWithError("the seeded board has no move");
+        return;
+    }
     manager.SwapDots(*move);
     const DotsBoard afterSwap = manager.GetDotsBoard();
     std::vector<DotsMatchedPosition> matches;
@@ -161,6 +169,10 @@ void BM_FullMoveWithCascades(benchmark::State& state) {
     SeededBoardRandom random(1);
     DotsBoardManager manager = Populated(Size(state), random);
     const auto move = FirstMatchingMove(manager);
+    if (!move) {
+        state.SkipWithError("the seeded board has no move");
+        return;
+    }
     const DotsBoard start = manager.GetDotsBoard();
     std::vector<DotsMatchedPosition> matches;
     long rounds = 0;
@@ -191,4 +203,4 @@ BENCHMARK(BM_RestoreBoard)->Arg(7)->Arg(9);
 BENCHMARK(BM_PopulateBoard)->Arg(7)->Arg(9);
 BENCHMARK(BM_FullMoveWithCascades)->Arg(7)->Arg(9);
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // One frame of a UI scene on the headless front end at 1080 x 1920: layout, widget events,
 // component updates, routines, tweens and drawing with SDL's software renderer.
+#include "bench/support/BenchRun.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessFrontEnd.h"
 #include "engine/render/SdlHandles.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <SDL_image.h>
-#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
@@ -123,4 +123,4 @@ BENCHMARK(BM_Frame500Buttons)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN()

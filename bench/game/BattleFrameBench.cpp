@@ -4,9 +4,11 @@
 // tests/e2e/match_pause_enemy_turn.script does), then frames are timed on the player's turn with
 // nothing moving, and while the greedy bot plays (swaps, cascades, hits, damage numbers).
 //
-//   bench_battle_frame [--screenshot-dir=FOLDER] [benchmark flags]
+//   bench_battle_frame [--smoke] [--screenshot-dir=FOLDER] [benchmark flags]
 //
 // With --screenshot-dir, each case also saves its last frame as a PNG there, to compare by eye.
+// --smoke times one frame per case (bench/support/BenchRun.h).
+#include "bench/support/BenchRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -21,7 +23,6 @@
 #include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
 
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -39,11 +40,11 @@ constexpr std::string_view INTO_BATTLE = R"(wait-state Login 30
 tap btnLoginAsGuest
 wait-state Home 30
 wait-state Tutorial 5
-tap btnSkipParagraph
+tap-while-shown btnSkipParagraph 20
 wait-state Home 5
 tap btnEndlessBattle
 wait-state Tutorial 5
-tap btnSkipParagraph
+tap-while-shown btnSkipParagraph 20
 wait-state Game 5
 tap btnStartGame
 wait-for playerTurnPhase 10
@@ -198,9 +199,17 @@ void BM_BattleAutoplayFullRedraw(benchmark::State& state) {
 }
 
 // Seconds of game time at 60 frames a second (5, 10 and 5), the same frames on every run.
-BENCHMARK(BM_BattlePlayerTurnIdle)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_BattleAutoplay)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_BattleAutoplayFullRedraw)->Unit(benchmark::kMillisecond)->Iterations(300);
+void Register() {
+    benchmark::RegisterBenchmark("BM_BattlePlayerTurnIdle", BM_BattlePlayerTurnIdle)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(bench::Iterations(300));
+    benchmark::RegisterBenchmark("BM_BattleAutoplay", BM_BattleAutoplay)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(bench::Iterations(600));
+    benchmark::RegisterBenchmark("BM_BattleAutoplayFullRedraw", BM_BattleAutoplayFullRedraw)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(bench::Iterations(300));
+}
 
 } // namespace
 
@@ -215,9 +224,9 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
     }
     int count = int(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Initialize(count, rest.data());
+    Register();
+    const int status = bench::RunAll();
     Game::Close();
-    return 0;
+    return status;
 }

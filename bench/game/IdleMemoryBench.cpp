@@ -1,6 +1,10 @@
 // bench_halvane_idle_memory: the peak resident memory of the game idling on its login screen,
 // headless and (when Xvfb is installed) in a real window on a virtual display. The game runs as
 // a child process with a throwaway data folder, so its embedded backend starts fresh.
+//
+//   bench_halvane_idle_memory [--smoke]
+//
+// --smoke only reaches the login screen in each mode. The exit status is 1 when a run failed.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -71,38 +74,65 @@ std::string FindXvfb() {
     return {};
 }
 
-void Report(const char* mode, const Run& run) {
+bool Report(const char* mode, const Run& run) {
     if (!run.ok) {
         std::printf("%-10s  failed (the game did not reach and hold the login screen)\n", mode);
-        return;
+        return false;
     }
     std::printf("%-10s  peak RSS %7.1f MiB   (%.1f s)\n", mode, run.peakKiB / 1024.0, run.seconds);
+    return true;
+}
+
+// A virtual display on a free number (Xvfb picks it and writes it to a pipe); the display's
+// name, empty when it did not start.
+std::string StartXvfb(const std::string& xvfb, pid_t& server) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    std::fflush(stdout);
+    server = fork();
+    if (server == 0) {
+        close(ends[0]);
+        const std::string fd = std::to_string(ends[1]);
+        execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+              "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    std::string number;
+    char c = 0;
+    while (read(ends[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ends[0]);
+    return number.empty() ? std::string() : ":" + number;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = argc > 1 && std::string(argv[1]) == "--smoke";
     const std::string game = HALVANE_GAME;
-    const std::string script = HALVANE_IDLE_SCRIPT;
-    std::printf("halvane idling on the login screen for 10 s of game time\n");
-    Report("headless", RunGame({game, "--headless", "--script", script}, ""));
+    const std::string script = smoke ? HALVANE_LOGIN_SCRIPT : HALVANE_IDLE_SCRIPT;
+    std::printf(smoke ? "halvane reaching the login screen\n"
+                      : "halvane idling on the login screen for 10 s of game time\n");
+    bool ok = Report("headless", RunGame({game, "--headless", "--script", script}, ""));
 
     const std::string xvfb = FindXvfb();
     if (xvfb.empty()) {
         std::printf("%-10s  skipped (no Xvfb)\n", "window");
-        return 0;
+        return ok ? 0 : 1;
     }
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
-    std::fflush(stdout);
-    pid_t server = fork();
-    if (server == 0) {
-        execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-        _exit(127);
+    pid_t server = -1;
+    const std::string display = StartXvfb(xvfb, server);
+    if (display.empty()) {
+        std::printf("%-10s  failed (Xvfb did not start)\n", "window");
+        ok = false;
+    } else {
+        ok = Report("window", RunGame({game, "--script", script}, display)) && ok;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Report("window", RunGame({game, "--script", script}, display));
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    return 0;
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+    return ok ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 // player, so write calls contend for the database, not for one player's lock.
 //
 //   bench_server_load [--seconds 2] [--content content/server]
+//
+// The exit status is 1 when a case had a failed request or none answered.
 
 #include "server/app/Server.h"
 
@@ -132,7 +134,8 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
     return figures;
 }
 
-void RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
+// False when a case had a failed request or none answered.
+bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
                 double seconds) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
@@ -151,15 +154,18 @@ void RunBackend(const char* label, const std::string& databaseUrl, const std::st
         {"buyProductWithCurrency", "/v1/functions/buyProductWithCurrency",
          R"({"args":{"ProductId":"coin1"}})", true, true},
     };
+    bool ok = true;
     for (const auto& target : targets) {
         for (int connections : {1, 16, 64}) {
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
+            ok = ok && figures.failures == 0 && figures.perSecond > 0;
             std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
                         connections, figures.perSecond, figures.p50Ms, figures.p99Ms, figures.failures);
             std::fflush(stdout);
         }
     }
     backend.Stop();
+    return ok;
 }
 
 } // namespace
@@ -182,14 +188,16 @@ int main(int argc, char** argv) {
 
     const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
     std::filesystem::create_directories(folder);
-    RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds);
+    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds);
     std::filesystem::remove_all(folder);
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {
-        RunBackend("PostgreSQL", pg, content, seconds);
+        ok = RunBackend("PostgreSQL", pg, content, seconds) && ok;
     } else {
         std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
     }
-    return 0;
+    if (!ok)
+        std::fprintf(stderr, "some calls failed or none answered (see above)\n");
+    return ok ? 0 : 1;
 }

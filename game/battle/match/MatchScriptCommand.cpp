@@ -1,5 +1,6 @@
 #include "game/battle/match/MatchScriptCommand.h"
 
+#include "game/battle/match/MoveHint.h"
 #include "game/battle/match/MyGameManager.h"
 #include "game/data/session/SessionDataManager.h"
 
@@ -36,6 +37,14 @@ std::optional<std::string> RunMatchScriptCommand(const std::string& command) {
     if (command == "match autoplay on" || command == "match autoplay off") {
         match->autoplay = command == "match autoplay on";
         return std::string();
+    }
+    if (command == "match hint shown" || command == "match hint hidden") {
+        const MoveHint* hint = match->object()->GetComponent<MoveHint>();
+        const bool shown = hint != nullptr && hint->shown().has_value();
+        if (shown == (command == "match hint shown")) {
+            return std::string();
+        }
+        return std::string(shown ? "the move hint is shown" : "no move hint is shown");
     }
     std::istringstream words(command);
     std::string match_, story;

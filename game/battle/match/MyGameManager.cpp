@@ -2,35 +2,30 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Input.h"
-#include "game/art/BoardArt.h"
-#include "game/audio/AudioManager.h"
-#include "game/battle/screen/AnimatorManager.h"
-#include "game/battle/screen/CharactersContainersPrefabs.h"
+#include "game/battle/match/MatchEnd.h"
+#include "game/battle/match/MatchSetup.h"
+#include "game/battle/match/MatchSpecialAttacks.h"
+#include "game/battle/match/MatchTurnLoop.h"
 #include "game/battle/screen/UIGamePanel.h"
 #include "game/board/Dot.h"
-#include "game/board/view/BoardTemplates.h"
 #include "game/board/view/DotsBoardView.h"
-#include "game/data/prefs/AnalyticsManager.h"
 #include "game/data/session/SessionDataManager.h"
-#include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/hub/ActionManager.h"
-#include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/utils/UtilsDeviceCommand.h"
-#include "game/shell/utils/UtilsUserInterface.h"
-#include "game/shell/visual/ScriptableObjectHeroes.h"
 
 #include <algorithm>
 
 using State = GameSpecificGameSceneFSMState;
 using GameStatus = CustomEnums::GameStatus;
 using GameType = CustomEnums::GameType;
-namespace UI = Halvane::Utils::UserInterface;
 
-GameManager::MyGameManager::MyGameManager() = default;
+GameManager::MyGameManager::MyGameManager()
+    : setup(std::make_unique<MatchSetup>(*this)), turns(std::make_unique<MatchTurnLoop>(*this)),
+      specialAttacks(std::make_unique<MatchSpecialAttacks>(*this)), end(std::make_unique<MatchEnd>(*this)) {}
 GameManager::MyGameManager::~MyGameManager() = default;
 
 UIGamePanel* GameManager::MyGameManager::View() const {
@@ -44,90 +39,17 @@ void GameManager::MyGameManager::Awake() {
 }
 
 void GameManager::MyGameManager::Init() {
-    if (_sessionDataManager == nullptr) {
-        engine::LogWarning("MyGameManager: no session data, the match cannot start");
-        return;
-    }
-    if (_audioManager != nullptr) {
-        _audioManager->StartMainMusic(_sessionDataManager->IsMusicVolumeOn());
-    }
-    gameType = _sessionDataManager->GetGameType();
-
-    const bool tutorialFirst = gameType == GameType::Story ? _sessionDataManager->HasToShowGameTutorial()
-                                                           : _sessionDataManager->HasToShowEndlessTutorial();
-    if (tutorialFirst && _tutorial != nullptr && _gameState != nullptr) {
-        // Shown once even when it is left half-way; coming back opens the match anew.
-        if (gameType == GameType::Story) {
-            _sessionDataManager->SetHasToShowGameTutorial(false);
-        } else {
-            _sessionDataManager->SetHasToShowEndlessTutorial(false);
-        }
-        const TutorialChapterIdEnum chapter =
-            gameType == GameType::Story ? TutorialChapterIdEnum::Game : TutorialChapterIdEnum::Endless;
-        StartRoutine(_tutorial->SetTutorialToShow(chapter, [] { _gameState->ChangeState(State::Game); }));
-        return;
-    }
-
-    CreateAnimators();
-    canGetReward = false;
-    matchEnded = false;
-    pausedByPlayer = false;
-    bonusClaimed = false;
-    bonusClaimInFlight = false;
-    winReportInFlight = false;
-    winReported = false;
-    // Nobody's turn until the splash's start button. The status from before (the match record's
-    // first value, or a give-up in the player's turn) would let the back key pause a match that
-    // has not started, and the pause would take the splash's place with nothing left to start.
-    SetGameStatus(GameStatus::Paused);
-    endlessEnemies.clear();
-    if (gameType == GameType::Endless) {
-        endlessEnemies = _sessionDataManager->GetEndlessEnemies();
-    }
-    EnsureBoard();
-    AttachEvents(true);
-    AttachAdEvents(true);
-
-    UIGamePanel* view = View();
-    if (view != nullptr && _scriptableObjectHeroes != nullptr) {
-        if (const std::string* portrait =
-                _scriptableObjectHeroes->GetSprite(_sessionDataManager->GetSelectedPortraitId())) {
-            view->SetPlayerPortrait(*portrait);
-        }
-        const auto& enemies = _sessionDataManager->GetCurrentLevel().Enemies;
-        if (gameType == GameType::Story && enemies.size() >= SLOTS) {
-            if (const std::string* portrait = _scriptableObjectHeroes->GetSprite(enemies[SLOTS - 1])) {
-                view->SetEnemyPortrait(*portrait);
-            }
-        }
-    }
-    const auto enemyPictures = EnemyPictures();
-    if (enemyPictures.size() < SLOTS) {
-        engine::LogWarning("MyGameManager: fewer than four enemies, the match cannot start");
-        return;
-    }
-    if (view != nullptr) {
-        view->ShowBattleVsSplashPanel("", 1, 1, TeamPictures(), enemyPictures);
-    }
+    setup->Init();
 }
 
 void GameManager::MyGameManager::Dispose() {
-    engine::Time::SetTimeScale(1.0f);
-    AttachEvents(false);
-    AttachAdEvents(false);
-    interstitialGuard.Disarm();
-    StopAllRoutines();
-    turnChain = {};
-    startChain = {};
-    DestroyAnimators();
-    if (dotsBoard != nullptr) {
-        dotsBoard->EmptyBoard();
-    }
-    pausedByPlayer = false;
-    boardBusy = false;
+    setup->Dispose();
 }
 
 void GameManager::MyGameManager::Update() {
+    if (_gameState != nullptr && _gameState->currentState() == State::Game) {
+        NoteTurnAndPress();
+    }
     if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove() && autoplay &&
         dotsBoard != nullptr) {
         if (auto pair = bot.BestMove(dotsBoard->Rules())) {
@@ -151,16 +73,37 @@ void GameManager::MyGameManager::Update() {
     }
 }
 
+// The board selects a dot on every press it takes, in any turn, so the swipe's start point is
+// recorded for each of them; a press taken before the player's turn began starts no swipe.
+void GameManager::MyGameManager::NoteTurnAndPress() {
+    const bool canMove = CanStartMove();
+    if (canMove && !couldMoveLastFrame) {
+        ++playerTurnsBegun;
+    }
+    couldMoveLastFrame = canMove;
+    if (engine::Input::pointerDownThisFrame() && dotsBoard != nullptr && dotsBoard->acceptsPresses) {
+        _firstPressPos = engine::Input::pointerDownPosition();
+        pressTurn = canMove ? std::optional<std::uint64_t>(playerTurnsBegun) : std::nullopt;
+    }
+}
+
 Direction GameManager::MyGameManager::Swipe() {
     if (!IsPlayerTurn()) {
         return Direction::NONE;
     }
-    if (engine::Input::pointerDownThisFrame()) {
-        _firstPressPos = engine::Input::pointerDownPosition();
-    }
     if (!engine::Input::pointerUpThisFrame()) {
         return Direction::NONE;
     }
+    if (pressTurn != playerTurnsBegun) {
+        // Its dot was selected when the player could not move: let it go rather than swap it in a
+        // direction read from another press.
+        pressTurn.reset();
+        if (dotsBoard != nullptr) {
+            dotsBoard->Rules().UnselectAllDots();
+        }
+        return Direction::STATIONARY;
+    }
+    pressTurn.reset();
     _secondPressPos = engine::Input::pointerUpPosition();
     _currentSwipe = {_secondPressPos.x - _firstPressPos.x, _secondPressPos.y - _firstPressPos.y};
     const Direction direction = DotsBoardView::SwipeDirection(_firstPressPos, _secondPressPos);
@@ -195,7 +138,7 @@ bool GameManager::MyGameManager::TryMove(const DotsToSwap& pair) {
         return false;
     }
     // The status changes before the routine's first wait, so the same frame cannot start another.
-    StartTurnChain(ManageDotsToSwap(pair));
+    turns->StartMove(pair);
     return true;
 }
 
@@ -212,6 +155,14 @@ GameType GameManager::MyGameManager::GetGameTypeToStart() const {
     return _sessionDataManager != nullptr ? _sessionDataManager->GetGameType() : GameType::Story;
 }
 
+void GameManager::MyGameManager::ShowBattleVsSplashWhileLoadingGame() {
+    StartGameFromBattleVsSplash();
+}
+
+void GameManager::MyGameManager::StartGameFromBattleVsSplash() {
+    setup->StartGameFromBattleVsSplash();
+}
+
 // --- status ------------------------------------------------------------------------------------
 
 GameStatus GameManager::MyGameManager::GetGameStatus() const {
@@ -226,11 +177,23 @@ bool GameManager::MyGameManager::IsGamePaused() const {
 }
 
 bool GameManager::MyGameManager::IsTurnChainRunning() const {
-    return turnChain.IsRunning() || startChain.IsRunning();
+    return turns->IsChainRunning();
 }
 
 bool GameManager::MyGameManager::CanStartMove() const {
-    return IsPlayerTurn() && !pausedByPlayer && !matchEnded && !IsTurnChainRunning();
+    return IsPlayerTurn() && !turns->IsPausedByPlayer() && !end->HasEnded() && !IsTurnChainRunning();
+}
+
+bool GameManager::MyGameManager::HasMatchEnded() const {
+    return end->HasEnded();
+}
+
+bool GameManager::MyGameManager::IsPausedByPlayer() const {
+    return turns->IsPausedByPlayer();
+}
+
+bool GameManager::MyGameManager::IsWaitingForBackend() const {
+    return end->IsWaitingForBackend();
 }
 
 void GameManager::MyGameManager::SetGameStatus(GameStatus status) {
@@ -239,40 +202,18 @@ void GameManager::MyGameManager::SetGameStatus(GameStatus status) {
     }
 }
 
-void GameManager::MyGameManager::SetTurnStatus(GameStatus status) {
-    if (pausedByPlayer) {
-        statusAfterPause = status;
-        return;
-    }
-    SetGameStatus(status);
-}
-
 void GameManager::MyGameManager::PauseGame() {
-    if (!pausedByPlayer) {
-        statusAfterPause = GetGameStatus();
-        pausedByPlayer = true;
-    }
-    SetGameStatus(GameStatus::Paused);
+    turns->Pause();
     if (UIGamePanel* view = View()) {
         view->ShowGamePausedPanel();
     }
 }
 
-// The pause stops no routine. Resuming while a move or an enemy turn still runs hands back the
-// turn that was interrupted, not the player's: the chain itself gives the player the turn when it
-// is done, so exactly one move is ever in progress.
 void GameManager::MyGameManager::UnpauseGame() {
     if (UIGamePanel* view = View()) {
         view->HideGamePausedPanel();
     }
-    if (!pausedByPlayer) {
-        return;
-    }
-    pausedByPlayer = false;
-    if (GetGameStatus() != GameStatus::Paused || matchEnded) {
-        return;
-    }
-    SetGameStatus(IsTurnChainRunning() ? statusAfterPause : GameStatus::PlayerTurn);
+    turns->Resume(end->HasEnded());
 }
 
 void GameManager::MyGameManager::GoToHome() {
@@ -306,67 +247,84 @@ void GameManager::MyGameManager::ChangeGameSpeed() {
 }
 
 void GameManager::MyGameManager::ExecuteSpecialAttackHorizontal() {
-    ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack::Horizontal);
+    specialAttacks->Execute(CustomEnums::GameSpecialAttack::Horizontal);
 }
 void GameManager::MyGameManager::ExecuteSpecialAttackVertical() {
-    ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack::Vertical);
+    specialAttacks->Execute(CustomEnums::GameSpecialAttack::Vertical);
 }
 void GameManager::MyGameManager::ExecuteSpecialAttackBomb() {
-    ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack::Bomb);
+    specialAttacks->Execute(CustomEnums::GameSpecialAttack::Bomb);
 }
 void GameManager::MyGameManager::ExecuteSpecialAttackSameType() {
-    ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack::SameType);
+    specialAttacks->Execute(CustomEnums::GameSpecialAttack::SameType);
 }
 
-// Paid only with enough mana, and never while the board is being played or rebuilt or the match is
-// over: a click on a button still enabled from before (or a script) must neither drive the mana
-// below zero nor place dots under a running cascade.
-void GameManager::MyGameManager::ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack kind) {
-    if (_sessionDataManager == nullptr || dotsBoard == nullptr || boardBusy || matchEnded || pausedByPlayer ||
-        startChain.IsRunning()) {
-        return;
-    }
-    const float price = FightingManager::GetSpecialAttackManaPrice(kind);
-    if (_sessionDataManager->GetPlayerTeamSpellLoaded() < price) {
-        return;
-    }
-    DotsBoardManager& rules = dotsBoard->Rules();
-    bool placed = false;
-    switch (kind) {
-    case CustomEnums::GameSpecialAttack::Horizontal:
-        placed = rules.ExecuteSpecialAttackHorizontal();
-        break;
-    case CustomEnums::GameSpecialAttack::Vertical:
-        placed = rules.ExecuteSpecialAttackVertical();
-        break;
-    case CustomEnums::GameSpecialAttack::Bomb:
-        placed = rules.ExecuteSpecialAttackBomb();
-        break;
-    case CustomEnums::GameSpecialAttack::SameType:
-        placed = rules.ExecuteSpecialAttackSameType();
-        break;
-    }
-    if (!placed) {
-        return;
-    }
-    _sessionDataManager->InstantiateSpecialDotsConsumingMana(kind);
-    if (UIGamePanel* view = View()) {
-        view->UpdatePlayerHeroSpecialAttackBar(_sessionDataManager->GetPlayerTeamSpellLoaded());
-    }
-    UpdateSpecialAttackButtonsInteractability();
-}
+// --- match end ---------------------------------------------------------------------------------
 
-void GameManager::MyGameManager::UpdateSpecialAttackButtonsInteractability() {
-    UIGamePanel* view = View();
-    if (view == nullptr || _sessionDataManager == nullptr) {
-        return;
-    }
-    const float mana = _sessionDataManager->GetPlayerTeamSpellLoaded();
-    const auto& f = view->Fields;
-    UI::SetInteractable(f.BtnSpecialAttackHorizontal, mana >= HORIZONTAL_PRICE);
-    UI::SetInteractable(f.BtnSpecialAttackVertical, mana >= VERTICAL_PRICE);
-    UI::SetInteractable(f.BtnSpecialAttackBomb, mana >= BOMB_PRICE);
-    UI::SetInteractable(f.BtnSpecialAttackSameType, mana >= SAME_TYPE_PRICE);
+void GameManager::MyGameManager::PlayerWonGame() {
+    end->PlayerWonGame();
+}
+void GameManager::MyGameManager::EnemyWonGame() {
+    end->EnemyWonGame();
+}
+void GameManager::MyGameManager::RetryWinReport() {
+    end->RetryWinReport();
+}
+bool GameManager::MyGameManager::HasWinReportFailed() const {
+    return end->HasWinReportFailed();
+}
+void GameManager::MyGameManager::WatchAdsForExtraLife() {
+    end->WatchAdsForExtraLife();
+}
+void GameManager::MyGameManager::GetExtraLife() {
+    end->GetExtraLife();
+}
+void GameManager::MyGameManager::WatchAdsForGameWonCoinsBonus() {
+    end->WatchAdsForGameWonCoinsBonus();
+}
+void GameManager::MyGameManager::AddCoinsForGameWonStoryModeBonus() {
+    end->AddCoinsForGameWonStoryModeBonus();
+}
+void GameManager::MyGameManager::AddCoinsForGameWonEndlessModeBonus() {
+    end->AddCoinsForGameWonEndlessModeBonus();
+}
+void GameManager::MyGameManager::BackFromGameWon() {
+    end->BackFromGameWon();
+}
+void GameManager::MyGameManager::GameLost() {
+    end->GameLost();
+}
+void GameManager::MyGameManager::GameFinished() {
+    end->GameFinished();
+}
+void GameManager::MyGameManager::CloseGameFinished() {
+    end->CloseGameFinished();
+}
+void GameManager::MyGameManager::WatchAdsAfterGameStarted() {
+    end->WatchAdsAfterGameStarted();
+}
+bool GameManager::MyGameManager::HasWonAGame() const {
+    return end->HasWonAGame();
+}
+void GameManager::MyGameManager::onRewardedAdUserEarnedRewardEvent(const std::string& adName,
+                                                                   const std::string& adUnitId) {
+    end->onRewardedAdUserEarnedRewardEvent(adName, adUnitId);
+}
+void GameManager::MyGameManager::onRewardedAdClosedEvent(const std::string& adName,
+                                                         const std::string& adUnitId) {
+    end->onRewardedAdClosedEvent(adName, adUnitId);
+}
+void GameManager::MyGameManager::onRewardedAdFailedToShowEvent(const std::string& adName,
+                                                               const std::string& adUnitId) {
+    end->onRewardedAdFailedToShowEvent(adName, adUnitId);
+}
+void GameManager::MyGameManager::onInterstitialAdClosedEvent(const std::string& adName,
+                                                             const std::string& adUnitId) {
+    end->onInterstitialAdClosedEvent(adName, adUnitId);
+}
+void GameManager::MyGameManager::onInterstitialAdFailedToLoadEvent(const std::string& adName,
+                                                                   const std::string& adUnitId) {
+    end->onInterstitialAdFailedToLoadEvent(adName, adUnitId);
 }
 
 // --- queries -----------------------------------------------------------------------------------
@@ -384,4 +342,9 @@ int GameManager::MyGameManager::GetHeroTeamIndexAsInt(std::string_view slot) {
 int GameManager::MyGameManager::GetRemovedDotsByType(const std::vector<Dot>& dots, DotType dotType) {
     return static_cast<int>(
         std::count_if(dots.begin(), dots.end(), [&](const Dot& d) { return d.Type == dotType; }));
+}
+
+// The defender of an attack: the engine's generator, seeded with --seed.
+int GameManager::MyGameManager::GetRandomDefendingTeamIndex() {
+    return engine::Random::Range(1, SLOTS + 1);
 }

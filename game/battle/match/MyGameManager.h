@@ -16,25 +16,25 @@
 // A move starts only in the player's turn while no move, attack or enemy turn is still running;
 // a pause taken during those remembers the turn they were in and its resume gives that back, so
 // resuming can never open a second move next to the first.
+//
+// The controller keeps the interface and the swipe reading; its jobs are its parts, each in its
+// own file with its own state: MatchSetup (bindings, figure holders, teams, board, the start),
+// MatchTurnLoop (the move, the attacks, both turns and the pause), MatchSpecialAttacks (the four
+// paid attacks and their buttons) and MatchEnd (win reports, rewards, extra life, ads, the way back).
 
 #include "game/shell/hub/GameManager.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/render/Geometry.h"
-#include "game/ads/InterstitialRestartGuard.h"
-#include "game/ads/MediationAdsManager.h"
 #include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/screen/GameScreenController.h"
 #include "game/board/Direction.h"
 #include "game/board/DotType.h"
 #include "game/board/DotsToSwap.h"
-#include "game/data/backend/ExecuteCloudScriptResult.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/records/HeroRecords.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,13 +43,14 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 class AnimatorManager;
 class BoardRandom;
+class MatchEnd;
+class MatchSetup;
+class MatchSpecialAttacks;
+class MatchTurnLoop;
 class DotsBoardView;
 class UIGamePanel;
-struct BoardTemplates;
 struct Dot;
 
 class GameManager::MyGameManager : public engine::Component, public GameScreenController {
@@ -88,9 +89,13 @@ public:
     void GoToHome();
     void GoToCatalog();
 
-    // --- match end (MyGameManagerEnd.cpp)
+    // --- match end
     void PlayerWonGame();
     void EnemyWonGame();
+    // The unconfirmed win's retry button: the report sent again under its first idempotency key.
+    void RetryWinReport();
+    // The win's report failed or its answer could not be read; nothing of the win was granted.
+    bool HasWinReportFailed() const;
     void WatchAdsForExtraLife();
     void GetExtraLife();
     void WatchAdsForGameWonCoinsBonus();
@@ -121,10 +126,10 @@ public:
     // Whether the player can move now: the player's turn and nothing of the last move still running.
     bool CanStartMove() const;
     float GetTimeScaleMultiplier() const { return timeScaleMultiplier; }
-    bool HasMatchEnded() const { return matchEnded; }
-    bool IsPausedByPlayer() const { return pausedByPlayer; }
+    bool HasMatchEnded() const;
+    bool IsPausedByPlayer() const;
     // A win report or a bonus claim waits for the backend's answer.
-    bool IsWaitingForBackend() const { return winReportInFlight || bonusClaimInFlight; }
+    bool IsWaitingForBackend() const;
 
     // What an accepted swipe does: starts the move sequence for the pair. False (nothing started)
     // when the player cannot move now or the pair lacks one of its dots.
@@ -154,79 +159,29 @@ public:
     bool canGetReward = false;
 
 private:
-    // MyGameManager.cpp
-    void AttachEvents(bool attach);
-    void AttachAdEvents(bool attach);
-    void CreateAnimators();
-    void DestroyAnimators();
-    void EnsureBoard();
-    void LoadGame();
-    void StartGameAfterWatchedAdIfNeeded();
-    void ResetGame();
-    void InitTeams();
-    void InitDotsBoard();
-    void ExecutePlayerHeroSpecialAttack(CustomEnums::GameSpecialAttack kind);
-    void UpdateSpecialAttackButtonsInteractability();
-    std::vector<std::string> TeamPictures() const;
-    std::vector<std::string> EnemyPictures() const;
-    std::vector<TeamHeroElement> StoryEnemyLineUp() const;
-    // Status changes of the turn loop: while the player's pause is up they are kept for its resume.
-    void SetTurnStatus(CustomEnums::GameStatus status);
-    void SetGameStatus(CustomEnums::GameStatus status);
-    void ShowHearts(int lives, bool attackerIsPlayer);
-
-    // MyGameManagerTurns.cpp
-    engine::Routine StartGameAfterSomeSeconds();
-    engine::Routine ManageDotsToSwap(DotsToSwap pair);
-    engine::Routine ManagePlayerHeroesAttack(std::vector<Dot> removedDots);
-    engine::Routine StartEnemyTurn();
-    engine::Routine ManageEnemyHeroesAttack();
-    engine::Routine OnEnemyHeroesAttackCallback();
-    engine::Routine StartPlayerTurn();
-    engine::Routine ExecuteHeroAttack(int heroRemovedDotsCount, std::string attackingHeroTeamIndex,
-                                      bool isPlayerHeroTeam);
-    engine::Routine UpdateHeroHpBar(float duration, int heroIndex, bool isPlayerHero, float from, float to);
-    engine::Routine UpdateHeroManaBar(float duration, float from, float to);
-    engine::Routine Animate(float duration, std::function<void(float)> apply);
-    engine::Routine BringInNextEndlessEnemy(const std::string& defendingSlot);
-    void ShowAttack(const std::string& attackerSlot, const std::string& defenderSlot, bool isPlayerHeroTeam,
-                    float damage);
-    // Starts a routine that is a link of the turn chain and remembers it.
-    void StartTurnChain(engine::Routine routine);
-
-    // MyGameManagerEnd.cpp
-    void ReportWin(std::string_view function, const nlohmann::json& argument,
-                   std::function<void(const Halvane::ExecuteCloudScriptResult&)> apply);
-    void GameWonStoryMode();
-    void GameWonEndlessMode();
-    engine::Routine UpdateHeroExp(float animationDuration, int heroIndex, double startExp, double finalExp);
-    void ClaimBonus(std::string_view function, nlohmann::json argument);
-    void EndMatch();
-    void ShowAdNotReady();
-    void RefreshTopMenuCurrencies();
+    friend class MatchSetup;
+    friend class MatchTurnLoop;
+    friend class MatchSpecialAttacks;
+    friend class MatchEnd;
 
     UIGamePanel* View() const;
+    void SetGameStatus(CustomEnums::GameStatus status);
 
-    std::unique_ptr<BoardTemplates> boardTemplates;
-    bool ownsBoard = false;
+    // Counts the player's turns by the frames in which a move became possible; the press remembers
+    // the turn it was made in (none: made while the player could not move).
+    void NoteTurnAndPress();
+    std::uint64_t playerTurnsBegun = 0;
+    bool couldMoveLastFrame = false;
+    std::optional<std::uint64_t> pressTurn;
     engine::Vec2 _firstPressPos{};
     engine::Vec2 _secondPressPos{};
     engine::Vec2 _currentSwipe{};
     engine::Ref<engine::Object> _currentIndicator;
-    engine::RoutineHandle turnChain;
-    engine::RoutineHandle startChain;
-    bool pausedByPlayer = false;
-    // The move sequence or the no-moves rebuild is changing the board.
-    bool boardBusy = false;
-    CustomEnums::GameStatus statusAfterPause = CustomEnums::GameStatus::PlayerTurn;
-    bool matchEnded = false;
-    bool winReportInFlight = false;
-    bool winReported = false;
-    bool bonusClaimed = false;
-    bool bonusClaimInFlight = false;
-    bool attached = false;
-    Halvane::MediationAdsManager::RewardedVideoListeners rewardedListeners;
-    Halvane::MediationAdsManager::InterstitialVideoListeners interstitialListeners;
-    InterstitialRestartGuard interstitialGuard;
     GreedyMatchBot bot;
+
+    // The jobs of a match, each with its own state; they reach each other through this object.
+    std::unique_ptr<MatchSetup> setup;
+    std::unique_ptr<MatchTurnLoop> turns;
+    std::unique_ptr<MatchSpecialAttacks> specialAttacks;
+    std::unique_ptr<MatchEnd> end;
 };

@@ -14,6 +14,7 @@
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
+#include "game/shell/ui/ErrorRetryModal.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -211,9 +212,20 @@ void UIGamePanel::UpdateGameWonModalAfterAdsPerExtraCoins(std::int64_t gainedCoi
     gameWonModal->UpdatePanelAfterBonusRewardClaim(gainedCoins);
 }
 
+void UIGamePanel::ShowWinReportFailedPanel(std::function<void()> onRetry, std::function<void()> onHome) {
+    HideAllModals();
+    UI::Show(modalArea, true);
+    UI::Show(btnPause, false);
+    const ConstStrings texts = Global::ConstStrings();
+    winReportError->SetTexts(texts.TitleLoginError(), texts.LoadingButtonRetry(),
+                             Global::ApplicationStrings.Game.GameLostHome);
+    winReportError->Show(texts.LoginOrCreateGenericError(), std::move(onRetry), std::move(onHome));
+}
+
 void UIGamePanel::HideGameFinishedPanels() {
     UI::Show(btnPause, true);
     ShowTopMenu(false);
+    winReportError->Hide();
     gameWonModal->Hide();
     gameLostModal->Hide();
 }

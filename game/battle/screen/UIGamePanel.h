@@ -1,8 +1,8 @@
 #pragma once
 // The battle screen: board area, fighters, hit-point bars with level labels, hearts and
 // portraits, the mana bar with its four special-attack buttons, turn banners, speed and pause,
-// the endless score and the four overlays (battle splash, pause, won, lost). The view only shows
-// what it is told; the match controller decides.
+// the endless score and the overlays (battle splash, pause, won, lost, the error of a win the
+// backend did not confirm). The view only shows what it is told; the match controller decides.
 //
 // How the match controller uses it:
 //
@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class UIBattleVsSplashModal;
 class UIGamePausedModal;
 class UIGameWonModal;
 class UIGameLostModal;
+class ErrorRetryModal;
 
 class UIGamePanel : public BaseScreenPanel {
 public:
@@ -114,6 +116,9 @@ public:
                                    const std::vector<double>& heroesBaseExps);
     void ShowGameWonPanelEndlessMode(std::int64_t gainedCoins, std::int64_t currentScore,
                                      std::int64_t bestScore, std::int64_t rankingPosition);
+    // A win the backend did not confirm: the error with Retry and Home, each button hiding it first;
+    // the pause button goes as for the end panels.
+    void ShowWinReportFailedPanel(std::function<void()> onRetry, std::function<void()> onHome);
     void UpdateGameWonModalHeroExpInfo(int heroIndex, double heroExp);
     void UpdateGameWonModalAfterAdsPerExtraCoins(std::int64_t gainedCoins);
     void HideGameFinishedPanels();
@@ -128,6 +133,7 @@ public:
     UIGamePausedModal* PausedModal() const { return gamePausedModal; }
     UIGameWonModal* WonModal() const { return gameWonModal; }
     UIGameLostModal* LostModal() const { return gameLostModal; }
+    ErrorRetryModal* WinReportError() const { return winReportError; }
     engine::Object* ScoreArea() const { return areaScore; }
     engine::Object* EnemyHeartsList() const { return enemyHeartsListContainer; }
     engine::Label* CurrentSpeedLabel() const { return lblCurrentSpeed; }
@@ -182,4 +188,5 @@ private:
     UIGamePausedModal* gamePausedModal = nullptr;
     UIGameWonModal* gameWonModal = nullptr;
     UIGameLostModal* gameLostModal = nullptr;
+    ErrorRetryModal* winReportError = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "game/battle/screen/UIGameWonModal.h"
 #include "game/board/BoardGeometry.h"
 #include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/ErrorRetryModal.h"
 #include "game/shell/ui/ViewBuilder.h"
 
 namespace {
@@ -207,6 +208,7 @@ void UIGamePanel::BuildModals(engine::Object* root) {
     gamePausedModal = UIGamePausedModal::Create(modalArea);
     gameWonModal = UIGameWonModal::Create(modalArea);
     gameLostModal = UIGameLostModal::Create(modalArea);
+    winReportError = ErrorRetryModal::AddTo(modalArea);
 }
 
 void UIGamePanel::Build() {

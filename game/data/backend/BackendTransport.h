@@ -1,7 +1,9 @@
 #pragma once
-// The one seam between the backend client and the network. The engine's HTTP client implements it
-// for the game (HttpBackendTransport); tests implement it with canned answers.
+// The one seam between the backend client and the network, and the clock of its retries. The
+// engine's HTTP client implements it for the game (HttpBackendTransport); tests implement it with
+// canned answers.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +34,13 @@ public:
     virtual ~BackendTransport() = default;
     // Returns at once. `onDone` runs exactly once, later, on the main thread.
     virtual void Send(BackendRequest request, Completion onDone) = 0;
+    // Runs `job` later on the main thread, once `pause` of wall-clock time has passed: the wait
+    // before a call is tried again. A transport whose answers are canned may run it at once (the
+    // default), inside the completion that asked for it.
+    virtual void After(std::chrono::milliseconds pause, std::function<void()> job) {
+        (void)pause;
+        job();
+    }
 };
 
 } // namespace Halvane

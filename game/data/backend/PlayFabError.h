@@ -33,6 +33,9 @@ constexpr int INVALID_EMAIL_ADDRESS = 1005;
 constexpr int INVALID_PASSWORD = 1008;
 constexpr int DUPLICATE_EMAIL = 1046;
 constexpr int INVALID_EMAIL_OR_PASSWORD = 1142;
+// The backend's answer when it cannot check Apple tokens; also this client's on a platform
+// without Sign in with Apple.
+constexpr int APPLE_LOGIN_UNAVAILABLE = 2010;
 } // namespace PlayFabErrorCode
 
 } // namespace Halvane

@@ -2,7 +2,6 @@
 
 #include "game/data/backend/BackendAnswer.h"
 #include "game/data/backend/BlankText.h"
-#include "game/data/backend/IdempotencyKey.h"
 #include "game/data/records/BaseEnums.h"
 
 #include <cctype>
@@ -15,6 +14,17 @@ struct PlayFabManager::Session {
     // Kept in memory only and never written to a log: whoever holds it plays as this player.
     std::string sessionToken;
     std::function<void(const std::string&)> listener;
+};
+
+// One cloud function call across its tries: the request (with its key) is sent as it is each time.
+struct PlayFabManager::CloudCall {
+    std::string functionName;
+    BackendRequest request;
+    CloudScriptCallback onSuccess;
+    FailCallback onFail;
+    // Empty for a read: it fails at once.
+    std::vector<std::chrono::milliseconds> pauses;
+    std::size_t retries = 0;
 };
 
 namespace {
@@ -65,11 +75,67 @@ PlayFabError FunctionFailed(const CloudScriptError& refused) {
     return error;
 }
 
+// No answer, or a gateway's word that the backend's answer did not come through or that it could
+// not take the call now: the call may or may not have been applied.
+bool AnswerWasLost(const BackendResponse& response) {
+    return response.transportFailed || response.status == 502 || response.status == 503 ||
+           response.status == 504;
+}
+
+void DeliverCloudAnswer(const std::string& functionName, const BackendResponse& response,
+                        const PlayFabManager::CloudScriptCallback& onSuccess,
+                        const PlayFabManager::FailCallback& onFail) {
+    auto read = ReadBackendAnswer(response);
+    if (auto* error = std::get_if<PlayFabError>(&read)) {
+        Call(onFail, *error);
+        return;
+    }
+    const auto& answer = std::get<nlohmann::json>(read);
+    ExecuteCloudScriptResult result;
+    result.FunctionName = functionName;
+    if (answer.is_object()) {
+        auto value = answer.find("result");
+        if (value != answer.end() && !value->is_null()) {
+            result.FunctionResult = *value;
+        }
+        auto error = answer.find("error");
+        if (error != answer.end() && error->is_object()) {
+            result.Error = CloudScriptError{error->value("name", ""), error->value("message", "")};
+        }
+    }
+    // A function that refused changed nothing on the server, so nothing may change here either:
+    // callers whose result is not read (a hero purchase) would otherwise apply a purchase the
+    // server never made.
+    if (result.Error) {
+        Call(onFail, FunctionFailed(*result.Error));
+        return;
+    }
+    if (!onSuccess) {
+        return;
+    }
+    try {
+        onSuccess(result);
+    } catch (const std::exception& raised) {
+        Call(onFail, CallbackFailed(raised.what()));
+    } catch (...) {
+        Call(onFail, CallbackFailed("unknown error while applying the result of " + functionName));
+    }
+}
+
 } // namespace
 
 PlayFabManager::PlayFabManager(BackendTransport& transport, CredentialsStore* credentials, DeviceInfo device)
     : m_Transport(transport), m_Credentials(credentials), m_Device(std::move(device)),
-      m_Session(std::make_shared<Session>()) {}
+      m_RetryPauses(DefaultRetryPauses()), m_Session(std::make_shared<Session>()) {}
+
+std::vector<std::chrono::milliseconds> PlayFabManager::DefaultRetryPauses() {
+    using std::chrono::milliseconds;
+    return {milliseconds(500), milliseconds(1000), milliseconds(2000)};
+}
+
+void PlayFabManager::SetRetryPauses(std::vector<std::chrono::milliseconds> pauses) {
+    m_RetryPauses = std::move(pauses);
+}
 
 PlayFabManager::~PlayFabManager() = default;
 
@@ -81,11 +147,15 @@ void PlayFabManager::SetSessionListener(std::function<void(const std::string& se
     m_Session->listener = std::move(listener);
 }
 
-void PlayFabManager::Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer,
-                          FailCallback onFail) {
+void PlayFabManager::Authorize(BackendRequest& request) const {
     if (!m_Session->sessionToken.empty()) {
         request.headers.emplace_back("Authorization", "Bearer " + m_Session->sessionToken);
     }
+}
+
+void PlayFabManager::Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer,
+                          FailCallback onFail) {
+    Authorize(request);
     std::weak_ptr<Session> alive = m_Session;
     m_Transport.Send(std::move(request), [alive, onAnswer = std::move(onAnswer),
                                           onFail = std::move(onFail)](BackendResponse response) {
@@ -210,7 +280,18 @@ void PlayFabManager::RegisterUserWithEmailAddress(const std::string& email, cons
         onRegisterFail);
 }
 
-void PlayFabManager::LoginWithApple(const std::string&, SuccessCallback, FailCallback) {}
+void PlayFabManager::LoginWithApple(const std::string&, SuccessCallback, FailCallback onLoginFail) {
+    std::weak_ptr<Session> alive = m_Session;
+    m_Transport.After(std::chrono::milliseconds(0), [alive, onLoginFail = std::move(onLoginFail)] {
+        if (alive.expired()) {
+            return;
+        }
+        Call(onLoginFail, PlayFabError{PlayFabErrorCode::APPLE_LOGIN_UNAVAILABLE,
+                                       "AppleLoginUnavailable",
+                                       "Sign in with Apple is not available on this platform.",
+                                       {}});
+    });
+}
 
 void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToken,
                                                  SuccessCallback onLoginSuccess, FailCallback onLoginFail) {
@@ -230,43 +311,47 @@ void PlayFabManager::LoginWithAppleIdentityToken(const std::string& identityToke
 void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
                                         const std::optional<nlohmann::json>& functionParameter,
                                         CloudScriptCallback onSuccess, FailCallback onFail) {
+    ExecuteCloudScript(functionName, functionParameter, std::move(onSuccess), std::move(onFail),
+                       NewIdempotencyKey());
+}
+
+void PlayFabManager::ExecuteCloudScript(const std::string& functionName,
+                                        const std::optional<nlohmann::json>& functionParameter,
+                                        CloudScriptCallback onSuccess, FailCallback onFail,
+                                        std::string idempotencyKey) {
     nlohmann::json body = {{"args", functionParameter ? *functionParameter : nlohmann::json(nullptr)}};
-    auto request = JsonRequest("POST", FunctionPath(functionName), body);
-    request.headers.emplace_back("Idempotency-Key", NewIdempotencyKey());
-    Send(
-        std::move(request),
-        [functionName, onSuccess, onFail](const nlohmann::json& answer) {
-            ExecuteCloudScriptResult result;
-            result.FunctionName = functionName;
-            if (answer.is_object()) {
-                auto value = answer.find("result");
-                if (value != answer.end() && !value->is_null()) {
-                    result.FunctionResult = *value;
+    auto call = std::make_shared<CloudCall>();
+    call->functionName = functionName;
+    call->request = JsonRequest("POST", FunctionPath(functionName), body);
+    call->request.headers.emplace_back("Idempotency-Key", std::move(idempotencyKey));
+    call->onSuccess = std::move(onSuccess);
+    call->onFail = std::move(onFail);
+    if (IsChangingFunction(functionName)) {
+        call->pauses = m_RetryPauses;
+    }
+    SendCloudCall(std::move(call));
+}
+
+void PlayFabManager::SendCloudCall(std::shared_ptr<CloudCall> call) {
+    // The session of each try: a login in between (the same player) carries the call on.
+    BackendRequest request = call->request;
+    Authorize(request);
+    std::weak_ptr<Session> alive = m_Session;
+    m_Transport.Send(std::move(request), [this, alive, call](BackendResponse response) {
+        if (alive.expired()) {
+            return;
+        }
+        if (AnswerWasLost(response) && call->retries < call->pauses.size()) {
+            const auto pause = call->pauses[call->retries++];
+            m_Transport.After(pause, [this, alive, call] {
+                if (!alive.expired()) {
+                    SendCloudCall(call);
                 }
-                auto error = answer.find("error");
-                if (error != answer.end() && error->is_object()) {
-                    result.Error = CloudScriptError{error->value("name", ""), error->value("message", "")};
-                }
-            }
-            // A function that refused changed nothing on the server, so nothing may change here
-            // either: callers whose result is not read (a hero purchase) would otherwise apply a
-            // purchase the server never made.
-            if (result.Error) {
-                Call(onFail, FunctionFailed(*result.Error));
-                return;
-            }
-            if (!onSuccess) {
-                return;
-            }
-            try {
-                onSuccess(result);
-            } catch (const std::exception& raised) {
-                Call(onFail, CallbackFailed(raised.what()));
-            } catch (...) {
-                Call(onFail, CallbackFailed("unknown error while applying the result of " + functionName));
-            }
-        },
-        onFail);
+            });
+            return;
+        }
+        DeliverCloudAnswer(call->functionName, response, call->onSuccess, call->onFail);
+    });
 }
 
 const nlohmann::json*

@@ -1,12 +1,14 @@
 #pragma once
 // The one component that talks to the game backend: the four logins and the cloud functions.
 // Every asynchronous operation returns at once; exactly one of its callbacks runs later on the
-// main thread (LoginWithApple excepted, see there). An absent callback is simply not called.
+// main thread. An absent callback is simply not called.
 
 #include "game/data/backend/BackendTransport.h"
+#include "game/data/backend/ChangingFunctions.h"
 #include "game/data/backend/CredentialsStore.h"
 #include "game/data/backend/DeviceInfo.h"
 #include "game/data/backend/ExecuteCloudScriptResult.h"
+#include "game/data/backend/IdempotencyKey.h"
 #include "game/data/backend/PlayFabError.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Halvane {
 
@@ -40,8 +43,9 @@ public:
                         FailCallback onLoginFail);
     void RegisterUserWithEmailAddress(const std::string& email, const std::string& password,
                                       SuccessCallback onRegisterSuccess, FailCallback onRegisterFail);
-    // This platform has no Sign in with Apple: nothing starts and neither callback runs. The
-    // argument (the token remembered earlier) is never used, as on every platform.
+    // This platform has no Sign in with Apple: nothing is sent, and `onLoginFail` runs later with
+    // APPLE_LOGIN_UNAVAILABLE and a message saying so, so a screen waiting for the answer is not
+    // left waiting. The argument (the token remembered earlier) is never used, as on every platform.
     void LoginWithApple(const std::string& appleTokenId, SuccessCallback onLoginSuccess,
                         FailCallback onLoginFail);
     // The step that follows a completed Sign in with Apple, for a platform that has one: exchanges
@@ -49,11 +53,38 @@ public:
     void LoginWithAppleIdentityToken(const std::string& identityToken, SuccessCallback onLoginSuccess,
                                      FailCallback onLoginFail);
 
-    // Runs a cloud function. An exception thrown by `onSuccess` becomes a call of `onFail` whose
-    // message is the exception's; whatever `onSuccess` changed before it threw stays changed.
+    // Runs a cloud function under a new idempotency key. An exception thrown by `onSuccess`
+    // becomes a call of `onFail` whose message is the exception's; whatever `onSuccess` changed
+    // before it threw stays changed.
     void ExecuteCloudScript(const std::string& functionName,
                             const std::optional<nlohmann::json>& functionParameter,
                             CloudScriptCallback onSuccess, FailCallback onFail);
+    // The same under the caller's key. The backend applies a key once and answers every repeat
+    // with the first answer, so a call that changes something (IsChangingFunction) is never
+    // applied twice however often it is sent. When its answer is lost (no connection, a timeout,
+    // a gateway's 502, 503 or 504) it is sent again with the same key after each pause of the
+    // retry schedule; only after the last does `onFail` run, with the last error. Reads fail at
+    // once and may be repeated under any key.
+    //
+    // The backend may have applied a call whose `onFail` reports a lost answer, so a screen that
+    // offers the player a retry keeps the key and sends it again, never a new one, until the call
+    // succeeds or the player leaves the screen:
+    //
+    //   const std::string key = Halvane::NewIdempotencyKey();      // one per purchase
+    //   auto buy = [=] { playFab.ExecuteCloudScript("buyProductWithCurrency", args, onBought,
+    //                                               onFailed /* shows retry: buy() */, key); };
+    //
+    // A refusal is not kept under its key, so the same key sent again is judged again.
+    void ExecuteCloudScript(const std::string& functionName,
+                            const std::optional<nlohmann::json>& functionParameter,
+                            CloudScriptCallback onSuccess, FailCallback onFail, std::string idempotencyKey);
+
+    // The pauses before the retries of a call whose answer was lost, one per retry: 0.5 s, 1 s
+    // and 2 s, so a call fails about 3.5 s after its first failure when the backend cannot be
+    // reached, and after four timeouts and those pauses when it never answers. A call keeps the
+    // schedule it started with.
+    static std::vector<std::chrono::milliseconds> DefaultRetryPauses();
+    void SetRetryPauses(std::vector<std::chrono::milliseconds> pauses);
 
     // The value under `field`, or nullptr when the result is absent or lacks the key.
     static const nlohmann::json* GetJsonCloudScriptResult(const std::optional<nlohmann::json>& functionResult,
@@ -77,9 +108,12 @@ public:
 
 private:
     struct Session;
+    struct CloudCall;
 
     void Send(BackendRequest request, std::function<void(const nlohmann::json&)> onAnswer,
               FailCallback onFail);
+    void SendCloudCall(std::shared_ptr<CloudCall> call);
+    void Authorize(BackendRequest& request) const;
     void LoginWith(std::string path, nlohmann::json body, std::function<void()> onLoggedIn,
                    FailCallback onFail);
     void EnsureDisplayName(SuccessCallback onLoginSuccess, FailCallback onLoginFail);
@@ -88,6 +122,7 @@ private:
     BackendTransport& m_Transport;
     CredentialsStore* m_Credentials;
     DeviceInfo m_Device;
+    std::vector<std::chrono::milliseconds> m_RetryPauses;
     // Shared with the requests in flight, so an answer arriving after the manager is gone is dropped.
     std::shared_ptr<Session> m_Session;
 };

@@ -53,6 +53,8 @@ struct CustomEnums {
     struct GameSettings : BaseEnums::GameSettings {
         static constexpr std::string_view IsFirstTimeGameWon = "IsFirstTimeGameWon";
         static constexpr std::string_view GameTimeScale = "GameTimeScale";
+        // Set when the player turned off the move hint; absent (the default) shows hints.
+        static constexpr std::string_view MoveHintOff = "MoveHintOff";
         static constexpr float TimeScale1x = 1.0f;
         static constexpr float TimeScale2x = 2.0f;
         static constexpr float TimeScale4x = 4.0f;

@@ -28,7 +28,10 @@ public:
     bool CanUseExtraLife() const { return canExtraLife; }
     void UseExtraLife() { canExtraLife = false; }
     // At the start of every match.
-    void ResetCurrentMatch() { canExtraLife = true; }
+    void ResetCurrentMatch() {
+        canExtraLife = true;
+        currentScore = 0.0f;
+    }
 
     float currentScore = 0.0f;
 

@@ -1,6 +1,7 @@
 #include "game/screens/settings/SettingsManager.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/settings/UISettingsPanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
@@ -29,6 +30,9 @@ void GameManager::SettingsManager::Init() {
     if (_sessionDataManager != nullptr && View() != nullptr) {
         View()->SetMusicStatus(_sessionDataManager->IsMusicVolumeOn());
         View()->SetSoundFxStatus(_sessionDataManager->IsSoundEffectsVolumeOn());
+    }
+    if (View() != nullptr && _playerPrefsManager != nullptr) {
+        View()->SetMoveHintStatus(!_playerPrefsManager->GetBool(CustomEnums::GameSettings::MoveHintOff));
     }
 }
 
@@ -67,6 +71,15 @@ void GameManager::SettingsManager::SetSoundFxStatus(bool isOn) {
     }
 }
 
+void GameManager::SettingsManager::SetMoveHintStatus(bool isOn) {
+    if (View() != nullptr) {
+        View()->SetMoveHintStatus(isOn);
+    }
+    if (_playerPrefsManager != nullptr) {
+        _playerPrefsManager->SetBool(CustomEnums::GameSettings::MoveHintOff, !isOn);
+    }
+}
+
 void GameManager::SettingsManager::AttachEvents(bool attach) {
     if (View() == nullptr) {
         return;
@@ -77,4 +90,6 @@ void GameManager::SettingsManager::AttachEvents(bool attach) {
     ScreenEvents::Attach(attach, fields.BtnSwitchMusicOff, [this] { SetMusicStatus(false); });
     ScreenEvents::Attach(attach, fields.BtnSwitchSoundFxOn, [this] { SetSoundFxStatus(true); });
     ScreenEvents::Attach(attach, fields.BtnSwitchSoundFxOff, [this] { SetSoundFxStatus(false); });
+    ScreenEvents::Attach(attach, fields.BtnSwitchMoveHintOn, [this] { SetMoveHintStatus(true); });
+    ScreenEvents::Attach(attach, fields.BtnSwitchMoveHintOff, [this] { SetMoveHintStatus(false); });
 }

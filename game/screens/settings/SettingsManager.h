@@ -9,13 +9,15 @@
 
 class GameManager::SettingsManager : public engine::Component {
 public:
-    // The top menu's common look (no portrait, no settings button), the handlers, and the two
+    // The top menu's common look (no portrait, no settings button), the handlers, and the three
     // switches as stored.
     void Init();
     void Dispose();
     void Close();
     void SetMusicStatus(bool isOn);
     void SetSoundFxStatus(bool isOn);
+    // Stored in the preferences; the match's hint reads it on every frame.
+    void SetMoveHintStatus(bool isOn);
 
 private:
     void AttachEvents(bool attach);

@@ -26,7 +26,7 @@ namespace UI = Halvane::Utils::UserInterface;
 namespace {
 
 // The card stands under the top menu strip; rows are placed on the card's centre line.
-constexpr engine::Vec2 CARD{920, 1160};
+constexpr engine::Vec2 CARD{920, 1380};
 constexpr float CARD_Y = -60;
 constexpr engine::Vec2 ROW{820, 180};
 constexpr float ICON_SIZE = 118;
@@ -149,20 +149,26 @@ void UISettingsPanel::Build() {
     DialogWidgets::Place(card->parent(), {0, CARD_Y});
     lblTitle = title;
 
-    const SwitchRow music = AddSwitchRow(card, "Music", 300, "twemoji/1f50a", "twemoji/1f507");
+    const SwitchRow music = AddSwitchRow(card, "Music", 410, "twemoji/1f50a", "twemoji/1f507");
     imgMusicOn = music.onPicture;
     imgMusicOff = music.offPicture;
     lblMusic = music.label;
     btnSwitchMusicOff = music.switchOff;
     btnSwitchMusicOn = music.switchOn;
-    const SwitchRow sound = AddSwitchRow(card, "SoundFx", 95, "twemoji/1f514", "twemoji/1f515");
+    const SwitchRow sound = AddSwitchRow(card, "SoundFx", 205, "twemoji/1f514", "twemoji/1f515");
     imgSoundFxOn = sound.onPicture;
     imgSoundFxOff = sound.offPicture;
     lblSoundFx = sound.label;
     btnSwitchSoundFxOff = sound.switchOff;
     btnSwitchSoundFxOn = sound.switchOn;
+    const SwitchRow hint = AddSwitchRow(card, "MoveHint", 0, "twemoji/1f4a1", "twemoji/1f6ab");
+    imgMoveHintOn = hint.onPicture;
+    imgMoveHintOff = hint.offPicture;
+    lblMoveHint = hint.label;
+    btnSwitchMoveHintOff = hint.switchOff;
+    btnSwitchMoveHintOn = hint.switchOn;
 
-    engine::Object* player = AddRow(card, "rowPlayerId", -140, 230)->object();
+    engine::Object* player = AddRow(card, "rowPlayerId", -235, 230)->object();
     imgPlayerId = AddIcon(player, "imgPlayerId", "twemoji/1f194");
     lblPlayerId = AddRowLabel(player, "lblPlayerId", 48);
     lblPlayerIdValue =
@@ -180,11 +186,12 @@ void UISettingsPanel::Build() {
     credits->color = UITheme::TEXT_MUTED;
     credits->autoSize = true;
     credits->lineSpacing = 1.15f;
-    DialogWidgets::Place(credits->object(), {0, -390});
+    DialogWidgets::Place(credits->object(), {0, -490});
 
     btnClose = AddCloseButton(card);
 
-    Fields = {btnClose, btnSwitchMusicOn, btnSwitchMusicOff, btnSwitchSoundFxOn, btnSwitchSoundFxOff};
+    Fields = {btnClose,           btnSwitchMusicOn,    btnSwitchMusicOff,   btnSwitchSoundFxOn,
+              btnSwitchSoundFxOff, btnSwitchMoveHintOn, btnSwitchMoveHintOff};
 }
 
 void UISettingsPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
@@ -213,10 +220,11 @@ void UISettingsPanel::ShowPanel(bool show) {
     UI::SetText(lblTitle, texts.Title);
     UI::SetText(lblMusic, texts.Music);
     UI::SetText(lblSoundFx, texts.SoundFx);
+    UI::SetText(lblMoveHint, TextManager::GetLocalizedTextMain("SettingsMoveHint"));
     UI::SetText(lblPlayerId, texts.PlayerId);
     UI::SetText(lblPlayerIdValue, ApplicationSettings::DeviceId());
     for (engine::Component* widget : std::initializer_list<engine::Component*>{
-             btnClose, lblTitle, lblMusic, lblSoundFx, lblPlayerId, lblPlayerIdValue}) {
+             btnClose, lblTitle, lblMusic, lblSoundFx, lblMoveHint, lblPlayerId, lblPlayerIdValue}) {
         UI::Show(widget, show);
     }
 }
@@ -227,4 +235,8 @@ void UISettingsPanel::SetMusicStatus(bool isOn) {
 
 void UISettingsPanel::SetSoundFxStatus(bool isOn) {
     ShowSwitch(lblSoundFx, imgSoundFxOn, imgSoundFxOff, btnSwitchSoundFxOn, btnSwitchSoundFxOff, isOn);
+}
+
+void UISettingsPanel::SetMoveHintStatus(bool isOn) {
+    ShowSwitch(lblMoveHint, imgMoveHintOn, imgMoveHintOff, btnSwitchMoveHintOn, btnSwitchMoveHintOff, isOn);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The view of the settings screen, a full screen under the top menu: the music and sound-effect
-// switches (a picture and a switch button for each state), the player id, the picture and font
+// switches and the move hint's (a picture and a switch button for each state), the player id, the picture and font
 // credits, and the close button.
 
 #include "game/shell/panels/BaseScreenPanel.h"
@@ -19,6 +19,8 @@ public:
         engine::Button* BtnSwitchMusicOff = nullptr;
         engine::Button* BtnSwitchSoundFxOn = nullptr;
         engine::Button* BtnSwitchSoundFxOff = nullptr;
+        engine::Button* BtnSwitchMoveHintOn = nullptr;
+        engine::Button* BtnSwitchMoveHintOff = nullptr;
     };
     PublicFields Fields;
 
@@ -34,6 +36,7 @@ public:
     // picture and the switch-on button when off.
     void SetMusicStatus(bool isOn);
     void SetSoundFxStatus(bool isOn);
+    void SetMoveHintStatus(bool isOn);
 
 private:
     engine::Label* lblTitle = nullptr;
@@ -50,6 +53,12 @@ private:
     engine::Label* lblSoundFx = nullptr;
     engine::Button* btnSwitchSoundFxOff = nullptr;
     engine::Button* btnSwitchSoundFxOn = nullptr;
+
+    engine::Image* imgMoveHintOn = nullptr;
+    engine::Image* imgMoveHintOff = nullptr;
+    engine::Label* lblMoveHint = nullptr;
+    engine::Button* btnSwitchMoveHintOff = nullptr;
+    engine::Button* btnSwitchMoveHintOn = nullptr;
 
     engine::Image* imgPlayerId = nullptr;
     engine::Label* lblPlayerId = nullptr;

@@ -6,6 +6,7 @@
 #include "game/screens/customize/CustomizeManager.h"
 #include "game/screens/dailyquests/DailyQuestsManager.h"
 #include "game/screens/dailyrewards/DailyRewardsManager.h"
+#include "game/battle/match/MoveHint.h"
 #include "game/battle/match/MyGameManager.h"
 #include "game/screens/home/HomeManager.h"
 #include "game/screens/leaderboard/LeaderboardManager.h"
@@ -62,6 +63,7 @@ void GameManager::Init(CustomPanels* panels, GameSceneStateMachine* stateFSM) {
     _topMenu = holder->AddComponent<TopMenuManager>();
     _homeManager = holder->AddComponent<HomeManager>();
     _game = holder->AddComponent<MyGameManager>();
+    holder->AddComponent<MoveHint>();
     _action = holder->AddComponent<ActionManager>();
     _shop = holder->AddComponent<ShopManager>();
     _settings = holder->AddComponent<SettingsManager>();

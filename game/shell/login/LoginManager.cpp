@@ -81,8 +81,18 @@ void GameManager::LoginManager::AutomaticLogin() {
     }
     const std::string email = _playerPrefsManager->GetString(Key(BaseEnums::User::Email));
     const std::string password = _playerPrefsManager->GetString(Key(BaseEnums::User::Password));
+    if (!email.empty() && password.empty()) {
+        // The password is kept where this start cannot read it (a desktop secret store that does
+        // not answer now). A guest login would open another account with other progress.
+        engine::Log("Login: the stored password cannot be read; the player signs in by e-mail again");
+        ShowLoginOptionsPanel();
+        if (UILoginPanel* view = View()) {
+            view->ShowLoginPanel(email);
+        }
+        return;
+    }
     // Nothing is shown or disabled: the player sees the splash until the answer.
-    if (email.empty() || password.empty()) {
+    if (email.empty()) {
         engine::Log("Login: signing in again as a guest");
         _playFabManager->LoginAsGuest(Succeeded(), Failed());
     } else {
@@ -209,7 +219,7 @@ void GameManager::LoginManager::LoginWithApple() {
     }
     EnableLoginButtons(false);
     Loader::ShowLoadingPanel();
-    // This platform has no Sign in with Apple: nothing answers, and the option is never shown.
+    // This platform has no Sign in with Apple: the option is never shown, and the call fails.
     _playFabManager->LoginWithApple(_playerPrefsManager->GetString(Key(BaseEnums::User::AppleTokenId)),
                                     Succeeded(), Failed());
 }

@@ -6,5 +6,6 @@
 class UILoginModal : public UIAccountModal {
 public:
     void Build();
-    void Show();
+    // With the e-mail field holding `email` (a remembered address), the password field empty.
+    void Show(const std::string& email = "");
 };

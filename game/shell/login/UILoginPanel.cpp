@@ -121,11 +121,11 @@ void UILoginPanel::ShowLoginOptionsPanel() {
     Show(btnLoginWithApple, false);
 }
 
-void UILoginPanel::ShowLoginPanel() {
+void UILoginPanel::ShowLoginPanel(const std::string& email) {
     Show(modalArea, true);
     loginErrorModal->Hide();
     signUpModal->Hide();
-    loginModal->Show();
+    loginModal->Show(email);
 }
 
 void UILoginPanel::ShowSignUpPanel() {

@@ -41,7 +41,8 @@ public:
     void DisposePanel() override;
 
     void ShowLoginOptionsPanel();
-    void ShowLoginPanel();
+    // The login dialog, its e-mail field holding `email`.
+    void ShowLoginPanel(const std::string& email = "");
     void ShowSignUpPanel();
     // Over the options; an open login dialog stays open beneath it.
     void ShowErrorPanel(const Halvane::PlayFabError& error);

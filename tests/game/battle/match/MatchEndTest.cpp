@@ -21,7 +21,7 @@ TEST_F(MatchTest, AStoryWinIsReportedOnceAndGrantsItsRewards) {
     ASSERT_GT(PlayUntilEnd(), 0);
     EXPECT_TRUE(session.HasPlayerWonGame());
     EXPECT_EQ(session.GetGameStatus(), Status::Paused);
-    EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 1) << "unlocked before the backend answers";
+    EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 0) << "the server's answer unlocks the next level";
     match->PlayerWonGame();
     Step(10);
     ASSERT_EQ(Requests("gameWonStoryMode"), 1);
@@ -36,6 +36,7 @@ TEST_F(MatchTest, AStoryWinIsReportedOnceAndGrantsItsRewards) {
     EXPECT_EQ(session.GetUserCoins(), coins + 120);
     EXPECT_EQ(session.GetHero("t3")->Stats->Exp, 32);
     EXPECT_EQ(session.GetHero("t3")->Stats->Level, 2);
+    EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 1);
     EXPECT_EQ(endings, std::vector<bool>{true});
     EXPECT_TRUE(match->HasWonAGame());
     EXPECT_FALSE(match->CanStartMove());
@@ -53,6 +54,95 @@ TEST_F(MatchTest, AFailedWinReportGrantsNothingAndLeavesTheMatchOver) {
     match->PauseGame();
     match->UnpauseGame();
     EXPECT_FALSE(match->CanStartMove());
+}
+
+// Whatever the server did not grant, or the client cannot read, grants nothing here: no coins, no
+// experience, no unlocked level; the player is offered the report again.
+TEST_F(MatchTest, AWinReportThatFailsOrCannotBeReadGrantsNothingAndOffersARetry) {
+    const auto refusal = [](const std::string& name) {
+        return testing_backend::Ok({{"result", nullptr}, {"error", {{"name", name}, {"message", name}}}});
+    };
+    json shortStats = StoryWinAnswer();
+    shortStats["UpdatedHeroesStats"].erase(3);
+    json noStats = StoryWinAnswer();
+    noStats.erase("UpdatedHeroesStats");
+    const std::vector<std::pair<std::string, Halvane::BackendResponse>> cases{
+        {"unreachable", testing_backend::Unreachable()},
+        {"level locked", refusal("LevelLocked")},
+        {"too many results", refusal("TooManyMatchResults")},
+        {"hero not owned", refusal("HeroNotOwned")},
+        {"no stats", testing_backend::FunctionAnswers(noStats)},
+        {"three stats for four heroes", testing_backend::FunctionAnswers(shortStats)},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        backend.On("POST /v1/functions/gameWonStoryMode", answer);
+        data.Levels.Stage1MaxUnlockedLevel = 0;
+        endings.clear();
+        Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
+        ASSERT_GT(PlayUntilEnd(), 0);
+        const int coins = session.GetUserCoins();
+        backend.DeliverAll();
+        EXPECT_EQ(session.GetUserCoins(), coins);
+        EXPECT_EQ(session.GetHero("t3")->Stats->Exp, 0);
+        EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 0);
+        EXPECT_TRUE(endings.empty());
+        EXPECT_TRUE(match->HasWinReportFailed());
+        EXPECT_FALSE(match->IsWaitingForBackend());
+        match->Dispose();
+        engine::Destroy(match->object());
+        Step();
+    }
+}
+
+// A report whose answer was lost may have been applied: sent again under its first key, the server
+// answers as it did then instead of counting the win twice.
+TEST_F(MatchTest, ARetriedWinReportKeepsItsKeyAndItsAnswerUnlocksTheNextLevel) {
+    int calls = 0;
+    backend.On("POST /v1/functions/gameWonStoryMode", [&](const testing_backend::SentRequest&) {
+        return calls++ == 0 ? testing_backend::Unreachable()
+                            : testing_backend::FunctionAnswers(StoryWinAnswer());
+    });
+    Prepare(CustomEnums::GameType::Story, STRONG_TEAM);
+    ASSERT_GT(PlayUntilEnd(), 0);
+    backend.DeliverAll();
+    ASSERT_TRUE(match->HasWinReportFailed());
+    const int coins = session.GetUserCoins();
+
+    match->RetryWinReport();
+    match->RetryWinReport();
+    ASSERT_EQ(Requests("gameWonStoryMode"), 2) << "one retry while it is on its way";
+    const std::string key = backend.sent[backend.sent.size() - 2].Header("Idempotency-Key");
+    EXPECT_FALSE(key.empty());
+    EXPECT_EQ(backend.sent.back().Header("Idempotency-Key"), key);
+    EXPECT_EQ(backend.sent.back().Body(), backend.sent[backend.sent.size() - 2].Body());
+    backend.DeliverAll();
+    EXPECT_FALSE(match->HasWinReportFailed());
+    EXPECT_EQ(session.GetUserCoins(), coins + 120);
+    EXPECT_EQ(data.Levels.Stage1MaxUnlockedLevel, 1);
+    EXPECT_EQ(endings, std::vector<bool>{true});
+
+    match->RetryWinReport();
+    EXPECT_EQ(Requests("gameWonStoryMode"), 2) << "a granted win is not reported again";
+}
+
+TEST_F(MatchTest, AFailedEndlessReportGrantsNothingUntilItsRetryIsAnswered) {
+    int calls = 0;
+    backend.On("POST /v1/functions/gameWonEndlessMode", [&](const testing_backend::SentRequest&) {
+        return calls++ == 0
+                   ? testing_backend::FunctionAnswers({{"GainedCoins", 10}})
+                   : testing_backend::FunctionAnswers({{"GainedCoins", 10}, {"BestScore", 3}, {"Rank", 0}});
+    });
+    Prepare(CustomEnums::GameType::Endless, {100, 100, 4000.0f, 60, 100, 1.0f});
+    ASSERT_GT(PlayUntilEnd(400), 0);
+    const int coins = session.GetUserCoins();
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins) << "an answer without its best score and rank";
+    ASSERT_TRUE(match->HasWinReportFailed());
+    match->RetryWinReport();
+    backend.DeliverAll();
+    EXPECT_EQ(session.GetUserCoins(), coins + 10);
+    EXPECT_EQ(endings, std::vector<bool>{true});
 }
 
 TEST_F(MatchTest, TheExtraLifeIsGivenOncePerMatch) {

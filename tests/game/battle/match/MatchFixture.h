@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Input.h"
 #include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/match/MyGameManager.h"
 #include "game/board/view/DotsBoardView.h"
@@ -52,6 +53,7 @@ protected:
 
     void SetUp() override {
         engine::Random::Seed(7);
+        engine::Input::Reset();
         GameManager::_sessionDataManager = &session;
         GameManager::_playFabManager = &playFab;
         session.SetHasToShowGameTutorial(false);
@@ -61,6 +63,8 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         GameManager::_sessionDataManager = nullptr;
         GameManager::_playFabManager = nullptr;
+        GameManager::_gameState = nullptr;
+        engine::Input::Reset();
     }
 
     static CatalogHeroElement Hero(const std::string& id, const std::string& rarity, int atk, int def,

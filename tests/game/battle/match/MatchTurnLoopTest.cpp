@@ -199,6 +199,61 @@ TEST_F(MatchTest, SpecialAttacksNeedTheirManaAndPayIt) {
     EXPECT_FLOAT_EQ(session.GetPlayerTeamSpellLoaded(), mana - 0.25f);
 }
 
+// The board selects a dot on any press; a swipe whose press it took before the player's turn
+// began is dropped with that selection, never played from a stale start point.
+TEST_F(MatchTest, ASwipePressedBeforeThePlayersTurnIsDroppedWithItsSelection) {
+    GameSceneStateMachine screens{GameSpecificGameSceneFSMState::Game};
+    GameManager::_gameState = &screens;
+    Prepare(CustomEnums::GameType::Story);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    const auto anySelected = [&] {
+        for (int32_t r = 0; r < Board().Rows(); ++r) {
+            for (int32_t c = 0; c < Board().Columns(); ++c) {
+                if (auto dot = Board().GetDot(r, c); dot && dot->Prefab && dot->Prefab->IsSelected) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // A press on the middle dot and its release one cell to the right.
+    const engine::Vec2 press{0, 300};
+    const auto pressMiddleDot = [&] {
+        engine::Input::PointerPressed(press);
+        match->dotsBoard->PieceAt(3, 3)->OnPointerDown();
+        Step();
+        engine::Input::BeginFrame();
+    };
+    const auto releaseToTheRight = [&] {
+        engine::Input::PointerReleased({press.x + 150, press.y});
+        Step();
+        engine::Input::BeginFrame();
+    };
+
+    ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
+    ASSERT_TRUE(StepUntil([&] { return session.GetGameStatus() == Status::EnemyTurn; }));
+    pressMiddleDot();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    releaseToTheRight();
+    EXPECT_FALSE(match->IsTurnChainRunning()) << "no move from a press of the enemy's turn";
+    EXPECT_FALSE(anySelected());
+
+    // The same swipe pressed in the player's turn is a move.
+    pressMiddleDot();
+    releaseToTheRight();
+    EXPECT_TRUE(match->IsTurnChainRunning());
+}
+
+TEST_F(MatchTest, TheMatchScoreStartsAtZeroAndTheBattleLeavesIt) {
+    session.GetSessionData().CurrentMatch.currentScore = 42;
+    backend.OnFunction("gameWonEndlessMode", {{"GainedCoins", 10}, {"BestScore", 3}, {"Rank", 0}});
+    Prepare(CustomEnums::GameType::Endless, Strengths{100, 100, 4000.0f, 60, 100, 1.0f});
+    EXPECT_EQ(session.GetCurrentScore(), 0.0f);
+    ASSERT_GT(PlayUntilEnd(400), 0);
+    EXPECT_GE(session.GetEndlessModeScore(), 4);
+    EXPECT_EQ(session.GetCurrentScore(), 0.0f);
+}
+
 TEST(MatchQueries, SlotsAndRemovedDots) {
     EXPECT_EQ(GameManager::MyGameManager::GetHeroTeamIndexAsInt("TeamMember1"), 0);
     EXPECT_EQ(GameManager::MyGameManager::GetHeroTeamIndexAsInt("TeamMember4"), 3);

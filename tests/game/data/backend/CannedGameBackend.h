@@ -83,6 +83,15 @@ public:
             [answer = std::move(answer), onDone = std::move(onDone)] { onDone(answer); });
     }
 
+    // A retry's pause takes a frame here, not its time.
+    void After(std::chrono::milliseconds, std::function<void()> job) override {
+        if (immediate) {
+            job();
+            return;
+        }
+        engine::World::Current()->dispatcher().Post(std::move(job));
+    }
+
     // Every route sent, in order.
     std::vector<std::string> sent;
 

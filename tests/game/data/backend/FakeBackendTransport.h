@@ -1,11 +1,13 @@
 #pragma once
 // A backend that answers from a script: each request waits until the test delivers the answers,
-// so "the callback runs later" is real, and the test sees every request the client sent.
+// so "the callback runs later" is real, and the test sees every request the client sent and every
+// pause it asked for.
 
 #include "game/data/backend/BackendTransport.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -59,15 +61,22 @@ public:
 
     void Send(Halvane::BackendRequest request, Completion onDone) override {
         sent.push_back(SentRequest{std::move(request)});
-        pending.emplace_back(sent.size() - 1, std::move(onDone));
+        pending.emplace_back(
+            [this, index = sent.size() - 1, onDone = std::move(onDone)] { onDone(Answer(sent[index])); });
+    }
+    // No time passes: the pause is written down and the job waits its turn with the answers.
+    void After(std::chrono::milliseconds pause, std::function<void()> job) override {
+        pauses.push_back(pause);
+        pending.push_back(std::move(job));
     }
 
-    // Answers every waiting request, including those sent by the callbacks, in order.
+    // Answers every waiting request and runs every waiting retry, including those the callbacks
+    // start, in order.
     void DeliverAll() {
         while (!pending.empty()) {
-            auto [index, onDone] = std::move(pending.front());
+            auto next = std::move(pending.front());
             pending.pop_front();
-            onDone(Answer(sent[index]));
+            next();
         }
     }
 
@@ -80,6 +89,7 @@ public:
     }
 
     std::vector<SentRequest> sent;
+    std::vector<std::chrono::milliseconds> pauses;
 
 private:
     Halvane::BackendResponse Answer(const SentRequest& request) const {
@@ -94,7 +104,7 @@ private:
     }
 
     std::vector<std::pair<std::string, Responder>> routes;
-    std::deque<std::pair<std::size_t, Completion>> pending;
+    std::deque<std::function<void()>> pending;
 };
 
 } // namespace testing_backend

@@ -246,11 +246,17 @@ TEST_F(PlayFabManagerTest, RegistrationSendsAGeneratedDisplayName) {
     EXPECT_EQ(body["display_name"].get<std::string>().rfind("player-", 0), 0u);
 }
 
-TEST_F(PlayFabManagerTest, AppleLoginStartsNothingOnThisPlatform) {
+TEST_F(PlayFabManagerTest, AppleLoginOnThisPlatformSendsNothingAndFailsLaterWithAClearMessage) {
     manager.LoginWithApple("stored-token", outcome.Success(), outcome.Fail());
+    EXPECT_EQ(outcome.failures, 0) << "the callback must run later, not inside the call";
     backend.DeliverAll();
     EXPECT_TRUE(backend.sent.empty());
-    EXPECT_EQ(outcome.successes + outcome.failures, 0);
+    EXPECT_EQ(outcome.successes, 0);
+    ASSERT_EQ(outcome.failures, 1) << "the login screen's overlay waits for an answer";
+    EXPECT_EQ(outcome.error.Error, 2010) << "the backend's AppleLoginUnavailable";
+    EXPECT_EQ(outcome.error.ErrorName, "AppleLoginUnavailable");
+    EXPECT_NE(outcome.error.ErrorMessage.find("Sign in with Apple"), std::string::npos) << outcome.error.ErrorMessage;
+    EXPECT_FALSE(manager.HasSession());
 }
 
 // ---- cloud functions -----------------------------------------------------------------------------
@@ -336,6 +342,159 @@ TEST_F(PlayFabManagerTest, AnAnswerArrivingAfterTheManagerIsGoneIsDropped) {
     }
     backend.DeliverAll();
     EXPECT_FALSE(called);
+}
+
+// ---- lost answers: the same key again, or at once for a read ------------------------------------
+
+std::vector<std::string> KeysSent(const FakeBackendTransport& backend) {
+    std::vector<std::string> keys;
+    for (const auto& request : backend.sent) {
+        keys.push_back(request.Header("Idempotency-Key"));
+    }
+    return keys;
+}
+
+TEST_F(PlayFabManagerTest, AChangingCallWhoseAnswersAreLostIsSentWithItsKeyAfterEachPauseThenFails) {
+    using std::chrono::milliseconds;
+    backend.On("POST /v1/functions/buyProductWithCurrency", Unreachable());
+    manager.ExecuteCloudScript(
+        "buyProductWithCurrency", json{{"ProductId", "coin1"}},
+        [&](const ExecuteCloudScriptResult&) { ++outcome.successes; }, outcome.Fail(), "purchase-key-1");
+    backend.DeliverAll();
+
+    EXPECT_EQ(KeysSent(backend), std::vector<std::string>(4, "purchase-key-1"));
+    EXPECT_EQ(backend.pauses,
+              (std::vector<milliseconds>{milliseconds(500), milliseconds(1000), milliseconds(2000)}));
+    EXPECT_EQ(outcome.successes, 0);
+    ASSERT_EQ(outcome.failures, 1) << "the caller hears once, after the last try";
+    EXPECT_EQ(outcome.error.Error, PlayFabErrorCode::CONNECTION_ERROR);
+}
+
+TEST_F(PlayFabManagerTest, AChangingCallSucceedsOnceWhenALaterTryIsAnswered) {
+    int tries = 0;
+    backend.On("POST /v1/functions/redeemDailyLoginReward", [&](const SentRequest&) {
+        return ++tries < 3 ? Unreachable() : FunctionAnswers({{"RedeemedReward", {{"Coins", 100}}}});
+    });
+    int coins = 0;
+    manager.ExecuteCloudScript(
+        "redeemDailyLoginReward", std::nullopt,
+        [&](const ExecuteCloudScriptResult& result) {
+            coins += (*result.FunctionResult)["RedeemedReward"]["Coins"].get<int>();
+        },
+        outcome.Fail());
+    backend.DeliverAll();
+
+    EXPECT_EQ(coins, 100);
+    EXPECT_EQ(outcome.failures, 0);
+    const auto keys = KeysSent(backend);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].size(), 36u) << "the overload without a key makes one";
+    EXPECT_EQ(keys[1], keys[0]);
+    EXPECT_EQ(keys[2], keys[0]);
+}
+
+TEST_F(PlayFabManagerTest, OnlyALostAnswerOfAChangingCallIsTriedAgain) {
+    const auto refused =
+        Ok({{"result", nullptr}, {"error", {{"name", "NotEnoughGems"}, {"message", "short"}}}});
+    struct Case {
+        const char* name;
+        const char* function;
+        BackendResponse answer;
+        std::size_t sends;
+    };
+    const Case cases[] = {
+        {"no connection", "buyHero", Unreachable(), 4},
+        {"bad gateway", "buyHero", Fails(502, "<html>Bad gateway</html>"), 4},
+        {"unavailable", "buyHero", Fails(503, R"({"code":2008,"error":"ServiceUnavailable","message":"db"})"),
+         4},
+        {"gateway timeout", "buyHero", Fails(504, "<html>Gateway timeout</html>"), 4},
+        {"a function nobody listed yet", "spendEverything", Unreachable(), 4},
+        {"a read", "getLevels", Unreachable(), 1},
+        {"the wheel's read", "getWheelRewardsList", Fails(504, ""), 1},
+        {"a server fault", "buyHero", Fails(500, R"({"code":2007,"error":"InternalError","message":"x"})"),
+         1},
+        {"an expired session", "buyHero",
+         Fails(401, R"({"code":2002,"error":"SessionExpired","message":"x"})"), 1},
+        {"a refusal", "buyProductWithCurrency", refused, 1},
+    };
+    for (const auto& c : cases) {
+        FakeBackendTransport backend;
+        PlayFabManager manager{backend, nullptr, DeviceInfo{}};
+        Outcome outcome;
+        backend.On(std::string("POST /v1/functions/") + c.function, c.answer);
+        manager.ExecuteCloudScript(c.function, json::object(), {}, outcome.Fail());
+        backend.DeliverAll();
+        EXPECT_EQ(backend.sent.size(), c.sends) << c.name;
+        EXPECT_EQ(outcome.failures, 1) << c.name;
+    }
+}
+
+TEST_F(PlayFabManagerTest, TheRetryScheduleCanBeSetAndACallKeepsTheOneItStartedWith) {
+    using std::chrono::milliseconds;
+    backend.On("POST /v1/functions/obtainWheelReward", Unreachable());
+    manager.SetRetryPauses({milliseconds(5)});
+    manager.ExecuteCloudScript("obtainWheelReward", std::nullopt, {}, outcome.Fail());
+    manager.SetRetryPauses({});
+    backend.DeliverAll();
+    EXPECT_EQ(backend.sent.size(), 2u);
+    EXPECT_EQ(backend.pauses, (std::vector<milliseconds>{milliseconds(5)}));
+
+    manager.ExecuteCloudScript("obtainWheelReward", std::nullopt, {}, outcome.Fail());
+    backend.DeliverAll();
+    EXPECT_EQ(backend.sent.size(), 3u) << "no pauses: the first lost answer fails";
+    EXPECT_EQ(outcome.failures, 2);
+}
+
+TEST_F(PlayFabManagerTest, ARetryCarriesTheSessionOfItsOwnTry) {
+    backend.On("POST /v1/auth/email", Ok(LOGGED_IN));
+    int tries = 0;
+    backend.On("POST /v1/functions/claimLeaderboardPrize", [&](const SentRequest&) {
+        return ++tries == 1 ? Unreachable() : FunctionAnswers({{"CoinsReward", 0}, {"GemsReward", 0}});
+    });
+    manager.ExecuteCloudScript("claimLeaderboardPrize", std::nullopt, {}, outcome.Fail());
+    manager.LoginWithEmail("a@b.it", "secret1", {}, {});
+    backend.DeliverAll();
+    ASSERT_EQ(backend.Routes().back(), "POST /v1/functions/claimLeaderboardPrize");
+    EXPECT_EQ(backend.sent.front().Header("Authorization"), "");
+    EXPECT_EQ(backend.sent.back().Header("Authorization"), "Bearer tok-secret");
+    EXPECT_EQ(outcome.failures, 0);
+}
+
+TEST_F(PlayFabManagerTest, ARetryWaitingWhenTheManagerGoesIsNeverSent) {
+    FakeBackendTransport backend;
+    backend.On("POST /v1/functions/buyHero", Unreachable());
+    bool called = false;
+    {
+        PlayFabManager shortLived{backend, nullptr, DeviceInfo{}};
+        shortLived.ExecuteCloudScript(
+            "buyHero", json::object(), [&](const ExecuteCloudScriptResult&) { called = true; },
+            [&](const PlayFabError&) { called = true; });
+        backend.DeliverAll();
+        ASSERT_EQ(backend.sent.size(), 4u);
+        shortLived.ExecuteCloudScript("buyHero", json::object(), {},
+                                      [&](const PlayFabError&) { called = true; });
+        called = false;
+        // The first answer arrives and asks for a pause; the manager goes before it ends.
+    }
+    backend.DeliverAll();
+    EXPECT_EQ(backend.sent.size(), 5u);
+    EXPECT_FALSE(called);
+}
+
+TEST(IsChangingFunction, ReadsAreKnownByNameAndEverythingElseChanges) {
+    for (const char* read : {"getGameSettings", "getHeroesCatalog", "getLevels", "getShopCatalog",
+                             "getDailyLoginRewardsList", "getDailyQuestsList", "getWheelRewardsList",
+                             "getLeaderboardCompleteData", "getUserLeaderboardPrizeToClaim"}) {
+        EXPECT_FALSE(IsChangingFunction(read)) << read;
+    }
+    for (const char* change :
+         {"initUserInternalData", "buyHero", "levelsUp", "buySkin", "buyPortrait", "equipPortrait",
+          "buyProductWithCurrency", "gameWonStoryMode", "gameWonEndlessMode",
+          "addCoinsForGameWonStoryModeBonus", "addCoinsForGameWonEndlessModeBonus", "redeemDailyLoginReward",
+          "claimDailyQuestReward", "obtainWheelReward", "claimLeaderboardPrize", "somethingNew",
+          "GetLevels"}) {
+        EXPECT_TRUE(IsChangingFunction(change)) << change;
+    }
 }
 
 TEST(GetJsonCloudScriptResult, AnswersNoneForAnAbsentResultOrAMissingKey) {

@@ -62,9 +62,29 @@ TEST_P(ReturningPlayer, IsLoggedInWithoutSeeingTheOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReturningPlayer,
     ::testing::Values(ReturningCase{"GuestBefore", "", "", "POST /v1/auth/device"},
-                      ReturningCase{"EMailWithoutItsPassword", "ada@example.org", "", "POST /v1/auth/device"},
                       ReturningCase{"EMailAndPassword", "ada@example.org", "s3cret!", "POST /v1/auth/email"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The password went to a desktop secret store that this start cannot reach (another desktop, a
+// remote shell): the e-mail is still known, and a guest login would open another account.
+TEST_F(BackendSceneTest, AnEMailPlayerWhosePasswordCannotBeReadGetsTheLoginDialogWithTheEMailNeverAGuestLogin) {
+    prefs->SetBool("HasLoggedIn", true);
+    prefs->SetString("Email", "ada@example.org");
+    StartGame();
+    Frames(3);
+    EXPECT_TRUE(backend->sent.empty()) << "no login is tried without the password";
+    ASSERT_EQ(Current(), State::Login);
+    ASSERT_TRUE(Shown("UILoginModal"));
+    EXPECT_EQ(Text("UILoginModal/inputEmail"), "ada@example.org");
+    EXPECT_EQ(Text("UILoginModal/inputPassword"), "");
+    EXPECT_FALSE(Shown("UILoadingPanel"));
+
+    Type("UILoginModal/inputPassword", "s3cret!");
+    Tap("UILoginModal/btnLoginUser");
+    ASSERT_TRUE(FramesUntil(State::Setup));
+    EXPECT_EQ(backend->sent.at(0), "POST /v1/auth/email");
+    EXPECT_EQ(prefs->GetString("Password"), "s3cret!");
+}
 
 TEST_F(BackendSceneTest, AFailedAutomaticLoginEndsOnTheOptionsUnderTheErrorAndIsTriedAgainNextTime) {
     backend->On("POST /v1/auth/email",
