@@ -16,7 +16,6 @@ Halvane::PlayFabError NoClient() {
 void Send(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
           const std::string& idempotencyKey, Halvane::PlayFabManager::CloudScriptCallback onSuccess,
           Halvane::PlayFabManager::FailCallback onFail) {
-    (void)idempotencyKey;
     if (GameManager::_playFabManager == nullptr) {
         if (onFail) {
             onFail(NoClient());
@@ -24,7 +23,7 @@ void Send(const std::string& functionName, const std::optional<nlohmann::json>& 
         return;
     }
     GameManager::_playFabManager->ExecuteCloudScript(functionName, functionParameter, std::move(onSuccess),
-                                                     std::move(onFail));
+                                                     std::move(onFail), idempotencyKey);
 }
 
 void Read(const std::string& functionName, const std::optional<nlohmann::json>& functionParameter,
@@ -40,8 +39,11 @@ void Read(const std::string& functionName, const std::optional<nlohmann::json>& 
 }
 
 bool AnswerWasLost(const Halvane::PlayFabError& error) {
+    // The backend's own "try later" (its database failed): nothing was applied, but a retry under
+    // the same key is as safe as after a lost answer, and the player should see the same offer.
+    constexpr int SERVICE_UNAVAILABLE = 2008;
     return error.Error == Halvane::PlayFabErrorCode::CONNECTION_ERROR ||
-           error.Error == Halvane::PlayFabErrorCode::UNKNOWN_ERROR;
+           error.Error == Halvane::PlayFabErrorCode::UNKNOWN_ERROR || error.Error == SERVICE_UNAVAILABLE;
 }
 
 } // namespace ChangingCall

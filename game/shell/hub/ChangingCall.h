@@ -1,8 +1,9 @@
 #pragma once
 // A cloud call that changes the player's progress (a purchase, a claim). It travels under an
-// idempotency key the caller keeps: when its answer is lost on the way, the player's retry sends
-// the same key again, and the server answers the first call's result instead of applying it a
-// second time. So whatever the network did, the client ends with exactly what the server did.
+// idempotency key the caller keeps: the backend client already tries a lost answer again a few
+// times under it, and when even those are lost the player's retry sends the same key again; the
+// server answers the first call's result instead of applying it a second time. So whatever the
+// network did, the client ends with exactly what the server did.
 //
 //   const std::string key = Halvane::NewIdempotencyKey();   // one per purchase, kept for retries
 //   ChangingCall::Send("buyProductWithCurrency", args, key, onSuccess, onFail);

@@ -171,12 +171,14 @@ TEST_F(ShopScreenTest, APurchaseTheServerRefusesChangesNothingAndSaysSo) {
     EXPECT_FALSE(LoadingShown());
 }
 
-TEST_F(ShopScreenTest, APurchaseWhoseAnswerWasLostLocksTheShopAndOffersItsRetry) {
+TEST_F(ShopScreenTest, APurchaseWhoseAnswerWasLostIsRetriedUnderItsKeyAndGrantedOnce) {
     StartWith(DEFAULT_PACKS, 1500, 50);
-    backend.LoseAnswers("buyProductWithCurrency", 1);
+    // The first try and every automatic retry of the client commit on the server, and their
+    // answers never come back.
+    backend.LoseAnswers("buyProductWithCurrency", 4);
     Open(State::Shop);
     Tap("btnBuyCoinSmall");
-    Frames(2);
+    Frames(6);
     // The server has granted it; the client cannot know, so it shows nothing granted and says so.
     EXPECT_EQ(server.granted, 1);
     EXPECT_EQ(session().GetUserGems(), 50);
@@ -192,10 +194,33 @@ TEST_F(ShopScreenTest, APurchaseWhoseAnswerWasLostLocksTheShopAndOffersItsRetry)
     EXPECT_FALSE(Live("btnBuyCoinMedium"));
     Tap("btnRetry");
     Frames(2);
-    EXPECT_EQ(backend.Calls("buyProductWithCurrency"), 2);
     EXPECT_FALSE(ErrorShown());
     EXPECT_FALSE(GameManager::Shop()->HasUnconfirmedPurchase());
     EXPECT_TRUE(Live("btnBuyCoinSmall"));
+    // Every try under the one key, so the pack was granted once and the client shows the server's.
+    const auto calls = backend.CallsOf("buyProductWithCurrency");
+    ASSERT_EQ(calls.size(), 5u);
+    for (const SentRequest& call : calls) {
+        EXPECT_EQ(call.Header("Idempotency-Key"), calls.front().Header("Idempotency-Key"));
+    }
+    EXPECT_EQ(server.granted, 1);
+    EXPECT_EQ(session().GetUserGems(), server.gems);
+    EXPECT_EQ(session().GetUserCoins(), server.coins);
+    EXPECT_EQ(TextOf("lblCoins"), "2,500");
+}
+
+TEST_F(ShopScreenTest, TwoPurchasesOfTheSamePackTravelUnderTwoKeys) {
+    StartWith(DEFAULT_PACKS, 1500, 50);
+    Open(State::Shop);
+    Tap("btnBuyCoinSmall");
+    Frames(2);
+    Tap("btnBuyCoinSmall");
+    Frames(2);
+    const auto calls = backend.CallsOf("buyProductWithCurrency");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NE(calls[0].Header("Idempotency-Key"), calls[1].Header("Idempotency-Key"));
+    EXPECT_EQ(server.granted, 2);
+    EXPECT_EQ(session().GetUserGems(), 30);
 }
 
 TEST_F(ShopScreenTest, APurchaseAnsweredAfterTheShopWasLeftStillCountsAndHidesNoOtherOverlay) {
