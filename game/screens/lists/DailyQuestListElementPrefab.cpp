@@ -32,7 +32,7 @@ constexpr float TEXT_X = -25;
 constexpr float TEXT_WIDTH = 440;
 constexpr engine::Vec2 BAR{440, 58};
 constexpr float FILL_WIDTH = BAR.x - 12;
-constexpr float BAR_Y = -52;
+constexpr float BAR_Y = -56;
 constexpr float REWARD_X = 320;
 
 constexpr std::array<std::pair<std::string_view, const char*>, 5> MISSION_PICTURES{{
@@ -59,7 +59,8 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     row->ImgMissionType =
         ListRowLook::AddPictureAt(face, "ImgMissionType", MISSION_PICTURES[0].second, MISSION_SIZE, {-CARD.x / 2 + 95, 0});
 
-    OutlinedLabel* title = ListRowLook::AddCaption(face, "LblTitle", 40, {TEXT_WIDTH, 100}, {TEXT_X, 42});
+    // Two lines of title stand clear of the bar and of the claim button beneath them.
+    OutlinedLabel* title = ListRowLook::AddCaption(face, "LblTitle", 38, {TEXT_WIDTH, 96}, {TEXT_X, 46});
     title->alignment = engine::TextAlign::Left;
     title->wordWrap = true;
     title->autoSize = true;
@@ -85,9 +86,9 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     figures->autoSize = true;
     row->lblProgressBar = figures;
 
-    row->BtnClaim = DialogWidgets::AddButton(face, "BtnClaim", "", ScreenTheme::BUTTON_ORANGE, {320, 92});
+    row->BtnClaim = DialogWidgets::AddButton(face, "BtnClaim", "", ScreenTheme::BUTTON_ORANGE, {320, 76});
     DialogWidgets::Place(row->BtnClaim->object(), {TEXT_X, BAR_Y});
-    OutlinedLabel* claim = ListRowLook::AddCaption(row->BtnClaim->object(), "lblClaim", 46, {300, 80}, {0, 4});
+    OutlinedLabel* claim = ListRowLook::AddCaption(row->BtnClaim->object(), "lblClaim", 42, {300, 66}, {0, 3});
     claim->autoSize = true;
     row->lblClaim = claim;
 
