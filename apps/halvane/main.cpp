@@ -38,6 +38,7 @@ struct CommandLine {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::string serverUrl;
+    std::string serverContent;
     std::string screenshotFolder;
     std::optional<float> adsFillRate;
     bool touchScreen = false;
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
     app.add_option(
         "--server", options.serverUrl,
         "Backend base URL (for example https://halvane.example.org); default: the embedded backend");
+    app.add_option("--server-content", options.serverContent,
+                   "Content folder of the embedded backend (default: the game's content/server); for "
+                   "test scripts that need other designed data")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--screenshot-dir", options.screenshotFolder,
                    "Folder for screenshots (F12 in the window, and relative script screenshot paths)");
     app.add_option("--ads-fill-rate", options.adsFillRate,
@@ -102,6 +107,7 @@ int main(int argc, char** argv) {
         GameLaunchOptions::Current().seed = options.seed;
     }
     GameLaunchOptions::Current().serverUrl = options.serverUrl;
+    GameLaunchOptions::Current().serverContent = options.serverContent;
 
     engine::World world;
     engine::FrontEndOptions frontEndOptions;

@@ -117,3 +117,34 @@ std::string ConstStrings::LoadingMessageError() const {
 std::string ConstStrings::LoadingButtonRetry() const {
     return Pick("Retry", "Riprova");
 }
+
+std::string ConstStrings::NotEnoughGems() const {
+    return Pick("Not enough gems", "Gemme insufficienti");
+}
+
+std::string ConstStrings::NotEnoughCoins() const {
+    return Pick("Not enough coins", "Monete insufficienti");
+}
+
+std::string ConstStrings::PurchaseNotConfirmed() const {
+    return Pick("Your purchase could not be confirmed. Retry: you will never pay twice.",
+                "Acquisto non confermato. Riprova: non pagherai mai due volte.");
+}
+
+std::string ConstStrings::RewardNotConfirmed() const {
+    return Pick("Your reward could not be confirmed. Retry: you will get it only once.",
+                "Premio non confermato. Riprova: lo riceverai una volta sola.");
+}
+
+std::string ConstStrings::Back() const {
+    return Pick("Back", "Indietro");
+}
+
+std::string ConstStrings::Close() const {
+    return Pick("Close", "Chiudi");
+}
+
+std::string ConstStrings::ListNotLoaded() const {
+    return Pick("Could not load. Check your connection and retry.",
+                "Caricamento non riuscito. Controlla la connessione e riprova.");
+}

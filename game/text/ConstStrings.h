@@ -37,6 +37,15 @@ public:
     std::string LoadingMessageErrorTitle() const;
     std::string LoadingMessageError() const;
     std::string LoadingButtonRetry() const;
+    // The menu screens' own notices: a price the player cannot pay, a change whose answer was lost
+    // on the way (retried under the same key, so it is never applied twice), a list that did not load.
+    std::string NotEnoughGems() const;
+    std::string NotEnoughCoins() const;
+    std::string PurchaseNotConfirmed() const;
+    std::string RewardNotConfirmed() const;
+    std::string ListNotLoaded() const;
+    std::string Back() const;
+    std::string Close() const;
 
 private:
     std::string Pick(const char* english, const char* italian) const;

@@ -6,6 +6,9 @@
 #   # expect-fail-at-line: N        the script fails, and its message names line N
 #   # expect-output: TEXT           the game's output contains TEXT
 #   # expect-file: NAME             the run leaves NAME in the work folder (a screenshot)
+# what the embedded backend plays with:
+#   # server-content: NAME          the game's content/server with the files of content/NAME (beside
+#                                   the script) laid over it, for every start of the script
 # and what follows it:
 #   # then-run: FILE                after it, the game starts again on FILE (beside the script;
 #                                   not a .script, so it is no test of its own) with the same
@@ -27,7 +30,6 @@ file(STRINGS ${SCRIPT} header REGEX "^# expect-")
 set(fail_line "")
 set(outputs "")
 set(files "")
-set(then_runs "")
 foreach(line ${header})
   if(line MATCHES "^# expect-fail-at-line: *([0-9]+)")
     set(fail_line ${CMAKE_MATCH_1})
@@ -37,9 +39,20 @@ foreach(line ${header})
     list(APPEND files "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+get_filename_component(script_folder ${SCRIPT} DIRECTORY)
+set(content_args "")
+file(STRINGS ${SCRIPT} content_header REGEX "^# server-content: ")
+foreach(line ${content_header})
+  if(line MATCHES "^# server-content: *(.+)$")
+    file(COPY ${script_folder}/../../content/server/ DESTINATION ${WORK}/content)
+    file(GLOB overlay ${script_folder}/content/${CMAKE_MATCH_1}/*.json)
+    file(COPY ${overlay} DESTINATION ${WORK}/content)
+    set(content_args --server-content ${WORK}/content)
+  endif()
+endforeach()
 file(STRINGS ${SCRIPT} then_steps REGEX "^# then-(run|remove|set-preference): ")
 
-execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${SCRIPT} --screenshot-dir ${WORK}
+execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${SCRIPT} --screenshot-dir ${WORK} ${content_args}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
 set(log "${out}${err}")
@@ -70,7 +83,6 @@ foreach(name ${files})
     message(FATAL_ERROR "${script_name}: the run left no ${name}")
   endif()
 endforeach()
-get_filename_component(script_folder ${SCRIPT} DIRECTORY)
 set(preferences ${WORK}/data/halvane/preferences.json)
 foreach(step ${then_steps})
   if(step MATCHES "^# then-remove: *(.+)$")
@@ -87,6 +99,7 @@ foreach(step ${then_steps})
   endif()
   string(REGEX REPLACE "^# then-run: *" "" next "${step}")
   execute_process(COMMAND ${HALVANE} --headless --seed 1 --script ${script_folder}/${next} --screenshot-dir ${WORK}
+                          ${content_args}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
   message("${out}${err}")

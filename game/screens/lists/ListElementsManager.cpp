@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/data/records/CustomEnums.h"
+#include "game/screens/lists/DailyQuestListElementPrefab.h"
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/screens/lists/LevelStageListElementPrefab.h"
 #include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
 
@@ -28,6 +31,7 @@ ListElementsManager* ListElementsManager::AddTo(engine::Object* holder,
     auto* builder = holder->AddComponent<ListElementsManager>();
     builder->levelStageListElementPrefab = LevelStageListElementPrefab::BuildTemplate();
     builder->levelElementPrefab = LevelListElementPrefab::BuildTemplate();
+    builder->dailyQuestElementPrefab = DailyQuestListElementPrefab::BuildTemplate();
     builder->scriptableObjectHeroes = heroes;
     return builder;
 }
@@ -52,8 +56,10 @@ void ListElementsManager::Init(ListItemSet& listItemSet) {
         case ListItemType::Level:
             BuildLevelRow(static_cast<LevelListElement&>(*element), container, position);
             break;
-        case ListItemType::Leaderboard:
         case ListItemType::DailyQuest:
+            BuildDailyQuestRow(static_cast<DailyQuestListElement&>(*element), container, position);
+            break;
+        case ListItemType::Leaderboard:
             engine::LogWarning("ListElementsManager::Init: no row builder for this kind of row yet; row " +
                                std::to_string(position) + " skipped");
             break;
@@ -133,4 +139,44 @@ void ListElementsManager::BuildLevelRow(LevelListElement& element, engine::Objec
     UI::SetText(row->lblEnemyLevel,
                 Global::ApplicationStrings.Game.LevelShort + std::to_string(element.EnemyLevel));
     row->ShowOpen(element.IsAvailable);
+}
+
+namespace {
+
+// The quest type's title text, with its goal put in; any other type has no title.
+std::string QuestTitle(const std::string& questType, std::int32_t goal) {
+    const auto& texts = Global::ApplicationStrings.DailyQuests;
+    const std::string* title = questType == DailyQuestsType::CompleteQuests          ? &texts.CompleteQuests
+                               : questType == DailyQuestsType::WinStoryModeMatch     ? &texts.WinStoryModeMatch
+                               : questType == DailyQuestsType::EndlessModeTotalScore ? &texts.EndlessModeTotalScore
+                               : questType == DailyQuestsType::SpinWheel             ? &texts.SpinWheel
+                               : questType == DailyQuestsType::GainCoins             ? &texts.GainCoins
+                                                                                     : nullptr;
+    return title != nullptr ? Halvane::Utils::String::Format(*title, {Halvane::Utils::String::GetDottedNumber(goal)})
+                            : std::string();
+}
+
+} // namespace
+
+void ListElementsManager::BuildDailyQuestRow(DailyQuestListElement& element, engine::Object* container,
+                                             int position) {
+    using Halvane::Utils::String::GetDottedNumber;
+    engine::Object* object = Place(*dailyQuestElementPrefab, container);
+    object->SetName(element.QuestType.empty() ? "Quest" + std::to_string(position + 1) : element.QuestType);
+    auto* row = object->GetComponent<DailyQuestListElementPrefab>();
+    element.Prefab = row;
+    UI::SetText(row->LblTitle, QuestTitle(element.QuestType, element.Goal));
+    row->SetMissionType(element.QuestType);
+    row->ShowProgress(element.IsComplete(), element.IsClaimable());
+    UI::SetText(row->lblClaim, Global::ApplicationStrings.DailyQuests.Claim);
+    const float progress =
+        element.Goal > 0 ? static_cast<float>(element.CurrentProgress) / static_cast<float>(element.Goal) : 0.0f;
+    row->SetProgress(progress);
+    UI::SetText(row->lblProgressBar, GetDottedNumber(element.CurrentProgress) + "/" + GetDottedNumber(element.Goal));
+    UI::Show(row->ImgClaimed, element.Claimed);
+    UI::SetText(row->LblSubTitle, Global::ApplicationStrings.DailyQuests.Reward);
+    const bool gems = element.Gems != 0;
+    UI::Show(row->ImgRewardCoins, !gems);
+    UI::Show(row->ImgRewardGems, gems);
+    UI::SetText(row->LblRewardQty, GetDottedNumber(gems ? element.Gems : element.Coins));
 }

@@ -22,6 +22,7 @@ class Object;
 
 class LevelStageListElementPrefab;
 class LevelListElementPrefab;
+class DailyQuestListElementPrefab;
 
 enum class ListItemType { Stage = 0, Level = 1, Leaderboard = 2, DailyQuest = 3 };
 
@@ -59,6 +60,23 @@ struct LevelListElement : ListItem {
     std::string LevelWorld;
     std::vector<std::string> Enemies;
     bool IsAvailable = false;
+};
+
+// One of today's quests, copied from its DailyQuestsItem; `Id` is its place in the list.
+struct DailyQuestListElement : ListItem {
+    DailyQuestListElement() : ListItem(ListItemType::DailyQuest) {}
+
+    engine::Ref<DailyQuestListElementPrefab> Prefab;
+    // A DailyQuestsType text.
+    std::string QuestType;
+    std::int32_t Goal = 0;
+    std::int32_t CurrentProgress = 0;
+    bool Claimed = false;
+    std::int32_t Coins = 0;
+    std::int32_t Gems = 0;
+
+    bool IsComplete() const { return Goal == CurrentProgress; }
+    bool IsClaimable() const { return IsComplete() && !Claimed; }
 };
 
 // One list to build: the scroll content that receives the rows, and the rows in order.

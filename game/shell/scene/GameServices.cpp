@@ -11,7 +11,11 @@ void ConfigureGameServices(GameManager& hub, const GameLaunchOptions& options) {
     // On the hub's object, so they live as long as the game scene and go with it.
     engine::Object* host = hub.object();
     auto* prefs = host->AddComponent<PlayerPrefsManager>();
-    auto* backend = GameBackendServices::AddTo(host, options.serverUrl, *prefs);
+    EmbeddedBackend::Options embedded = EmbeddedBackend::DefaultOptions();
+    if (!options.serverContent.empty()) {
+        embedded.contentFolder = options.serverContent;
+    }
+    auto* backend = GameBackendServices::AddTo(host, options.serverUrl, *prefs, embedded);
     auto* analytics = host->AddComponent<AnalyticsManager>(ApplicationSettings::DeviceId());
     // Usage events go out in the session of the latest login.
     backend->playFab().SetSessionListener([analytics, url = backend->backendUrl()](const std::string& token) {

@@ -14,6 +14,8 @@ class GameManager;
 struct GameLaunchOptions {
     // Empty: the embedded backend, started in-process on a loopback port.
     std::string serverUrl;
+    // The embedded backend's content folder; empty: the game's own (content/server).
+    std::string serverContent;
     // The engine's random seed, when one was given (replays, tests).
     std::optional<std::uint32_t> seed;
 

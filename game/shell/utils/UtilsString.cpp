@@ -32,6 +32,30 @@ std::string GetDottedNumber(std::int64_t number, std::string_view applicationLan
     return out;
 }
 
+std::string Format(std::string_view text, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            std::size_t close = i + 1;
+            std::size_t index = 0;
+            while (close < text.size() && text[close] >= '0' && text[close] <= '9' && close - i <= 3) {
+                index = index * 10 + static_cast<std::size_t>(text[close] - '0');
+                ++close;
+            }
+            if (close > i + 1 && close < text.size() && text[close] == '}' && index < values.size()) {
+                out += values[index];
+                i = close + 1;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
 namespace {
 
 // RFC 5322 section 3.2.3: the printable characters an atom may hold.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Halvane::Utils::String {
 
@@ -13,6 +14,11 @@ namespace Halvane::Utils::String {
 std::string GetDottedNumber(std::int64_t number);
 // The same with the language given, for callers that already hold it.
 std::string GetDottedNumber(std::int64_t number, std::string_view applicationLanguage);
+
+// The text with each numbered placeholder "{0}", "{1}", ... replaced by the value of that index,
+// as the backend's texts carry them ("Win {0} story battles"). A placeholder without a value, and
+// any other brace, stays as it stands, so a text and its values that disagree still read.
+std::string Format(std::string_view text, const std::vector<std::string>& values);
 
 // True when the text is one mail address in the addr-spec form of RFC 5322 (local-part "@" domain,
 // each a dot-atom, a quoted local part or a bracketed domain literal); false for anything else,

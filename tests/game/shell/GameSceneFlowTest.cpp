@@ -64,7 +64,7 @@ TEST_F(GameSceneTest, EveryScreenStateOpensItsPanelsAndReturnsHome) {
         {S::Catalog, {"UITopMenuPanel", "UICatalogPanel"}, {}},
         {S::Leaderboard, {"UITopMenuPanel", "UILeaderboardPanel"}, {}},
         {S::LeaderboardReward, Plus(HOME, "UILeaderboardRewardPanel"), {}},
-        {S::Shop, {"UITopMenuPanel", "UIShopPanel"}, {}},
+        {S::Shop, {"UITopMenuPanel", "UIShopPanel"}, {"GameBackground"}},
         {S::Team, {"UITopMenuPanel", "UITeamPanel"}, {}},
         {S::PortraitSelection, {"UITopMenuPanel", "UIPortraitSelectionPanel"}, {}},
     };
@@ -90,9 +90,9 @@ TEST_F(GameSceneTest, EveryScreenHasAButtonThatLeadsBackHome) {
     const std::vector<std::pair<S, std::string>> cases = {
         {S::LevelSelection, "UILevelSelectionPanel/stagesContainer/btnStageBack"},
         {S::Settings, "UISettingsPanel/modalArea/box/btnClose"},
-        {S::DailyRewards, "UIDailyRewardsPanel/modalArea/Content/btnClose"},
+        {S::DailyRewards, "UIDailyRewardsPanel/modalArea/box/btnClose"},
         {S::WheelRewards, "UIWheelRewardsPanel/modalArea/Content/btnClose"},
-        {S::DailyQuests, "UIDailyQuestsPanel/modalArea/Content/btnClose"},
+        {S::DailyQuests, "UIDailyQuestsPanel/modalArea/box/btnClose"},
         {S::RateThisApp, "UIRateThisAppPanel/modalArea/box/btnRateAppLater"},
         {S::Catalog, "UICatalogPanel/Content/btnBack"},
         {S::Leaderboard, "UILeaderboardPanel/Content/btnBack"},

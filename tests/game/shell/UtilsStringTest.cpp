@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
+using Halvane::Utils::String::Format;
 using Halvane::Utils::String::GetDottedNumber;
 using Halvane::Utils::String::IsValidEmail;
 
@@ -89,6 +92,30 @@ TEST(IsValidEmail, AcceptsOnlyAnAddrSpec) {
     };
     for (const EmailCase& c : cases) {
         EXPECT_EQ(IsValidEmail(c.text), c.valid) << '"' << c.text << '"';
+    }
+}
+
+TEST(Format, PutsEachValueInItsNumberedPlaceholder) {
+    struct FormatCase {
+        const char* text;
+        std::vector<std::string> values;
+        const char* expected;
+    };
+    const std::vector<FormatCase> cases = {
+        {"Win {0} story battles", {"3"}, "Win 3 story battles"},
+        {"Gira la ruota {0} volte", {"2"}, "Gira la ruota 2 volte"},
+        {"{0}/{1}", {"1,000", "2,500"}, "1,000/2,500"},
+        {"{1} before {0}", {"a", "b"}, "b before a"},
+        {"{0} and {0}", {"x"}, "x and x"},
+        // Nothing to put there: the text reads as it stands rather than losing words.
+        {"Score {1}", {"9"}, "Score {1}"},
+        {"Score {0}", {}, "Score {0}"},
+        {"{ 0} {x} {} {0", {"9"}, "{ 0} {x} {} {0"},
+        {"no placeholder", {"9"}, "no placeholder"},
+        {"", {"9"}, ""},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(Format(c.text, c.values), c.expected) << '"' << c.text << '"';
     }
 }
 

@@ -57,6 +57,17 @@ public:
                                  {"Stage3Levels", json::array()},
                                  {"Stage1", 1}});
         OnFunction("getShopCatalog", {{"ShopCatalog", json::array()}});
+        // The menu dialogs that load their lists as they open.
+        json week = json::array();
+        for (int day = 0; day < 7; ++day) {
+            week.push_back({{"Coins", 100}, {"Gems", 0}, {"Type", day == 0 ? "Current" : "Future"}});
+        }
+        OnFunction("getDailyLoginRewardsList", {{"RewardsList", week}});
+        OnFunction("getDailyQuestsList",
+                   {{"RemainingTime", 3600},
+                    {"DailyQuestsList",
+                     {{{"Type", "WinStoryModeMatch"}, {"Goal", 3}, {"CurrentProgress", 0}, {"Claimed", false},
+                       {"Coins", 300}, {"Gems", 0}}}}});
     }
 
     // The latest answer given for a route ("POST /v1/functions/getLevels") wins.

@@ -46,6 +46,7 @@ protected:
         scene = GameScene::Load(world, [&](GameManager& hub) {
             hub.sessionDataManager = sessionManager.get();
             hub.playerPrefsManager = prefs;
+            hub.playFabManager = playFab.get();
         });
         GameManager::_audioManager->musicManager = std::make_unique<FakeAudioPlayer>(music);
         GameManager::_audioManager->musicManager->SetLoop(true);

@@ -37,8 +37,8 @@ const std::vector<MenuCase> MENU_SCREENS = {
     {S::Leaderboard, "UILeaderboardPanel", "Content/btnBack", true, true},
     {S::PortraitSelection, "UIPortraitSelectionPanel", "Content/btnBack", true, true},
     {S::LeaderboardReward, "UILeaderboardRewardPanel", "modalArea/Content/btnClose", false, true},
-    {S::DailyRewards, "UIDailyRewardsPanel", "modalArea/Content/btnClose", false, false},
-    {S::DailyQuests, "UIDailyQuestsPanel", "modalArea/Content/btnClose", false, false},
+    {S::DailyRewards, "UIDailyRewardsPanel", "modalArea/box/btnClose", false, false},
+    {S::DailyQuests, "UIDailyQuestsPanel", "modalArea/box/btnClose", false, false},
     {S::WheelRewards, "UIWheelRewardsPanel", "modalArea/Content/btnClose", false, false},
 };
 
