@@ -18,6 +18,7 @@
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
+#include "game/shell/scene/ClockScriptCommand.h"
 #include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
 
@@ -51,7 +52,12 @@ engine::ScriptHooks GameScriptHooks() {
         return std::string("no board takes swipes on this screen");
     };
     hooks.swipeGesture = BoardSwipeGesture;
-    hooks.gameWait = [](const std::string& command) { return RunAdsScriptCommand(command); };
+    hooks.gameWait = [](const std::string& command) {
+        if (auto wait = RunAdsScriptCommand(command)) {
+            return wait;
+        }
+        return RunClockScriptCommand(command);
+    };
     hooks.gameCommand = [](const std::string& command) {
         if (auto answer = RunMatchScriptCommand(command)) {
             return *answer;

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/screens/lists/LevelStageListElementPrefab.h"
+#include "game/screens/lists/ListItemLeaderboardPosition.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsUserInterface.h"
 #include "game/text/Global.h"
@@ -28,6 +30,7 @@ ListElementsManager* ListElementsManager::AddTo(engine::Object* holder,
     auto* builder = holder->AddComponent<ListElementsManager>();
     builder->levelStageListElementPrefab = LevelStageListElementPrefab::BuildTemplate();
     builder->levelElementPrefab = LevelListElementPrefab::BuildTemplate();
+    builder->leaderboardPositionPrefab = ListItemLeaderboardPosition::BuildTemplate();
     builder->scriptableObjectHeroes = heroes;
     return builder;
 }
@@ -53,6 +56,8 @@ void ListElementsManager::Init(ListItemSet& listItemSet) {
             BuildLevelRow(static_cast<LevelListElement&>(*element), container, position);
             break;
         case ListItemType::Leaderboard:
+            BuildLeaderboardRow(static_cast<LeaderboardListElement&>(*element), container);
+            break;
         case ListItemType::DailyQuest:
             engine::LogWarning("ListElementsManager::Init: no row builder for this kind of row yet; row " +
                                std::to_string(position) + " skipped");
@@ -133,4 +138,31 @@ void ListElementsManager::BuildLevelRow(LevelListElement& element, engine::Objec
     UI::SetText(row->lblEnemyLevel,
                 Global::ApplicationStrings.Game.LevelShort + std::to_string(element.EnemyLevel));
     row->ShowOpen(element.IsAvailable);
+}
+
+void ListElementsManager::BuildLeaderboardRow(LeaderboardListElement& element, engine::Object* container) {
+    const LeaderboardUser& user = element.LeaderboardUser;
+    engine::Object* object = Place(*leaderboardPositionPrefab, container);
+    object->SetName("Position" + std::to_string(user.Position + 1));
+    auto* row = object->GetComponent<ListItemLeaderboardPosition>();
+    element.Prefab = row;
+    // The backend ranks a player without a score this period after everybody who has one: that
+    // is no rank to show, and certainly no medal.
+    const bool ranked = user.Score > 0;
+    const int p = user.Position;
+    UI::Show(row->ImgBgMyself, false);
+    UI::Show(row->ImgGoldMedal, ranked && p == 0);
+    UI::Show(row->ImgSilverMedal, ranked && p == 1);
+    UI::Show(row->ImgBronzeMedal, ranked && p == 2);
+    UI::SetText(row->LblPosition, ranked ? std::to_string(p + 1) : std::string("-"));
+    UI::Show(row->LblPosition, !ranked || p + 1 > 3);
+    UI::SetImage(row->ImgProfile, element.PortraitSprite);
+    if (row->ImgProfile != nullptr) {
+        row->ImgProfile->color = element.PortraitSprite.Empty() ? engine::Color::Clear() : engine::Color::White();
+    }
+    UI::SetText(row->LblPlayerName, user.Name);
+    UI::Show(row->LblPlayerName, true);
+    UI::SetText(row->LblBestScore, std::to_string(user.Score));
+    UI::Show(row->LblBestScore, true);
+    UI::Show(row->ImgTrophy, true);
 }

@@ -9,8 +9,8 @@
 // so building the same list again never doubles its rows. Rows are named after what they show
 // ("Stage1", "Level3") so scripts and tests can find them.
 //
-// The stage and level rows are built here; a screen that lists leaderboard positions or daily
-// quests adds its row template and a case to Init (its records derive from ListItem with their
+// The stage, level and leaderboard rows are built here; a screen that lists daily quests adds
+// its row template and a case to Init (its records derive from ListItem with their
 // type, and their row widgets from ListRowPrefab, so the clean-up above already covers them).
 
 #include "game/screens/lists/ListItem.h"
@@ -37,6 +37,7 @@ public:
 
     std::unique_ptr<engine::Object> levelStageListElementPrefab;
     std::unique_ptr<engine::Object> levelElementPrefab;
+    std::unique_ptr<engine::Object> leaderboardPositionPrefab;
     const ScriptableObjectHeroes* scriptableObjectHeroes = nullptr;
 
 private:
@@ -44,4 +45,5 @@ private:
     static engine::Object* Place(const engine::Object& rowTemplate, engine::Object* container);
     void BuildStageRow(LevelStageListElement& element, engine::Object* container, int position);
     void BuildLevelRow(LevelListElement& element, engine::Object* container, int position);
+    void BuildLeaderboardRow(LeaderboardListElement& element, engine::Object* container);
 };
