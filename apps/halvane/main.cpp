@@ -16,6 +16,7 @@
 #include "game/battle/match/BoardSwipeGesture.h"
 #include "game/battle/match/MatchScriptCommand.h"
 #include "game/data/embedded/GameBackendServices.h"
+#include "game/screens/wheelrewards/WheelScriptCommand.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
 #include "game/shell/scene/ClockScriptCommand.h"
@@ -54,6 +55,9 @@ engine::ScriptHooks GameScriptHooks() {
     hooks.swipeGesture = BoardSwipeGesture;
     hooks.gameWait = [](const std::string& command) {
         if (auto wait = RunAdsScriptCommand(command)) {
+            return wait;
+        }
+        if (auto wait = RunWheelScriptCommand(command)) {
             return wait;
         }
         return RunClockScriptCommand(command);

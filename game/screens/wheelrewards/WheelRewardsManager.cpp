@@ -190,6 +190,7 @@ void GameManager::WheelRewardsManager::ObtainReward() {
     claimInFlight = true;
     auto shown = std::make_shared<bool>(false);
     auto forScreen = ForThisVisit([this, shown](const ObtainedReward& reward) {
+        lastObtained = reward;
         *shown = true;
         claimInFlight = false;
         if (spin.Running()) {

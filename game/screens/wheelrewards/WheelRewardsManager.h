@@ -40,6 +40,8 @@ public:
     bool CanGetReward() const { return canGetReward; }
     bool Spinning() const { return spin.Running(); }
     const SecondsCountdown& Countdown() const { return countdown; }
+    // The last prize the backend answered in this run, shown or not.
+    const std::optional<ObtainedReward>& LastObtained() const { return lastObtained; }
 
 protected:
     MenuScreenPanel* View() const override;
@@ -63,6 +65,7 @@ private:
     bool claimInFlight = false;
     bool holdingOverlayForClaim = false;
     std::optional<ObtainedReward> answeredClaim;
+    std::optional<ObtainedReward> lastObtained;
     SecondsCountdown countdown;
     bool adsAttached = false;
     Halvane::MediationAdsManager::RewardedVideoListeners adListeners;
