@@ -21,6 +21,7 @@ namespace UI = Halvane::Utils::UserInterface;
 namespace {
 
 constexpr float WIDTH = 840;
+constexpr engine::Vec2 BOX{920, 1280};
 constexpr engine::Color PRIZE_BACK = engine::Color::Rgb(0x1D2150);
 
 engine::Object* AddPrize(engine::Object* parent, const std::string& name, const char* icon, engine::Label** amount,
@@ -37,6 +38,14 @@ engine::Object* AddPrize(engine::Object* parent, const std::string& name, const 
 } // namespace
 
 void UILeaderboardRewardPanel::BuildContent(engine::Object* content) {
+    // Both prizes, the claim and the close button need a taller box than the kit's dialogs.
+    engine::Object* box = content->parent();
+    engine::SetSize(box, BOX);
+    for (const char* top : {"titlebar", "lblTitle"}) {
+        DialogWidgets::Place(box->Find(top), {0, BOX.y / 2 - 80});
+    }
+    engine::SetSize(content, {BOX.x - 80, BOX.y - 220});
+    DialogWidgets::Place(content, {0, -70});
     engine::Object* trophy = content->CreateChild("imgTrophyArea");
     engine::SetSize(trophy, {WIDTH, 150});
     ListRowLook::AddPictureAt(trophy, "imgTrophy", "twemoji/1f3c6", 140, {0, 0});

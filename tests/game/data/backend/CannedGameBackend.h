@@ -57,6 +57,14 @@ public:
                                  {"Stage3Levels", json::array()},
                                  {"Stage1", 1}});
         OnFunction("getShopCatalog", {{"ShopCatalog", json::array()}});
+        OnFunction("getWheelRewardsList",
+                   {{"PrizeWonId", "1WheelReward"}, {"MissingTime", 0}, {"WheelRewardsList", json::array()}});
+        OnFunction("getLeaderboardCompleteData",
+                   {{"LeaderboardUser", {{"Position", 0}, {"PortraitId", "corvo"}, {"Name", "player-1"}, {"Score", 0}}},
+                    {"LeaderboardUserList", json::array()},
+                    {"LeaderboardRankRewardList", json::array()},
+                    {"RemainingTime", 3600}});
+        OnFunction("getUserLeaderboardPrizeToClaim", {{"CoinsReward", 0}, {"GemsReward", 0}});
     }
 
     // The latest answer given for a route ("POST /v1/functions/getLevels") wins.
