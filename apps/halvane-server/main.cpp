@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     int threads = 64;
     std::size_t connections = 16;
     std::vector<std::string> trustedProxies;
+    std::int64_t leaderboardPeriodSeconds = 0;
     app.add_option("--db", db, "sqlite:PATH or postgresql://...")->capture_default_str();
     app.add_option("--listen", listen, "HOST:PORT to serve (port 0 picks a free one)")->capture_default_str();
     app.add_option("--content", content, "folder of the server content (*.json)")->capture_default_str();
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     app.add_option("--trusted-proxy", trustedProxies,
                    "address of a proxy whose X-Forwarded-For names the client (repeatable); "
                    "from other peers the header is ignored");
+    app.add_option("--leaderboard-period-seconds", leaderboardPeriodSeconds,
+                   "leaderboard periods of this many seconds instead of the content's days (tests); 0: the content's")
+        ->check(CLI::Range(std::int64_t{0}, std::int64_t{28} * 86'400))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     SetUpLogging(logFormat, logLevel);
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
     options.http.tlsCertificateFile = tlsCert;
     options.http.tlsPrivateKeyFile = tlsKey;
     options.store.maxConnections = connections;
+    options.leaderboardPeriodSeconds = leaderboardPeriodSeconds;
     for (auto& c : sqliteSync)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     options.store.sqliteSynchronous = sqliteSync;

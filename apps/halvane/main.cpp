@@ -18,8 +18,10 @@
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/screens/catalog/HeroScriptCommand.h"
 #include "game/screens/customize/CustomizeScriptCommand.h"
+#include "game/screens/wheelrewards/WheelScriptCommand.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
+#include "game/shell/scene/ClockScriptCommand.h"
 #include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
 
@@ -61,7 +63,13 @@ engine::ScriptHooks GameScriptHooks() {
         if (auto wait = RunPurchasesScriptWait(command)) {
             return wait;
         }
-        return RunAdsScriptCommand(command);
+        if (auto wait = RunAdsScriptCommand(command)) {
+            return wait;
+        }
+        if (auto wait = RunWheelScriptCommand(command)) {
+            return wait;
+        }
+        return RunClockScriptCommand(command);
     };
     hooks.gameCommand = [](const std::string& command) {
         if (auto answer = RunMatchScriptCommand(command)) {

@@ -54,6 +54,11 @@ void Server::Start() {
     auto fresh = std::make_unique<Parts>();
     // Content first: a designer's mistake should stop the server before it touches the database.
     fresh->content = LoadContent(options.contentDir);
+    if (options.leaderboardPeriodSeconds > 0) {
+        fresh->content.leaderboard.periodSeconds = options.leaderboardPeriodSeconds;
+        spdlog::warn("leaderboard periods of {} s instead of {} days", options.leaderboardPeriodSeconds,
+                     fresh->content.leaderboard.periodDays);
+    }
     fresh->store = OpenStore(options.databaseUrl, options.store);
     spdlog::info("database {} at schema version {}", Redacted(options.databaseUrl),
                  fresh->store->SchemaVersion());

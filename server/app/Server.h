@@ -34,6 +34,9 @@ struct ServerOptions {
     HttpOptions http; // host "127.0.0.1", port 0 = a free port chosen at Start
     AuthOptions auth;
     StoreOptions store;
+    // A leaderboard period of this many seconds instead of the content's days (0: the content's),
+    // so a test can see a period end and its prize become claimable.
+    std::int64_t leaderboardPeriodSeconds = 0;
     // Functions found before the built-in ones; for tools and tests.
     std::map<std::string, CloudFunction, std::less<>> extraFunctions;
 };

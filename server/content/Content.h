@@ -99,6 +99,9 @@ struct RankRewardContent {
 
 struct LeaderboardContent {
     std::int32_t periodDays = 7; // periods start on a Monday, 00:00 UTC
+    // When above 0, the period's length instead of periodDays: a setting of the server (for tests
+    // that need a period to end), never of the content files.
+    std::int64_t periodSeconds = 0;
     std::int32_t listedEntries = 0;
     std::vector<RankRewardContent> rankRewards; // five ranges, best ranks first
 };

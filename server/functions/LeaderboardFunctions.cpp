@@ -13,6 +13,9 @@ namespace {
 constexpr const char* STATISTIC_NAME = "EndlessLeaderboard";
 
 std::int64_t PeriodSeconds(const Content& content) {
+    if (content.leaderboard.periodSeconds > 0) {
+        return content.leaderboard.periodSeconds;
+    }
     return std::int64_t{content.leaderboard.periodDays} * UtcTime::SECONDS_PER_DAY;
 }
 
@@ -22,7 +25,13 @@ std::int64_t PeriodNumber(const Content& content, std::int64_t now) {
 
 std::string PeriodName(const Content& content, std::int64_t period) {
     std::int64_t start = UtcTime::PeriodStart(period, PeriodSeconds(content), UtcTime::FIRST_MONDAY);
-    return std::string(STATISTIC_NAME) + "/" + UtcTime::Date(start);
+    std::string name = std::string(STATISTIC_NAME) + "/" + UtcTime::Date(start);
+    // Whole-day periods are named by their first day; shorter ones need the second they start at.
+    std::int64_t secondOfDay = start % UtcTime::SECONDS_PER_DAY;
+    if (PeriodSeconds(content) % UtcTime::SECONDS_PER_DAY != 0) {
+        name += "+" + std::to_string(secondOfDay);
+    }
+    return name;
 }
 
 nlohmann::json UserRecord(const LeaderboardEntry& entry) {

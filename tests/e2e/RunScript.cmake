@@ -9,6 +9,8 @@
 # what the embedded backend plays with:
 #   # server-content: NAME          the game's content/server with the files of content/NAME (beside
 #                                   the script) laid over it, for every start of the script
+#   # env: NAME=VALUE               the game runs with that environment variable (a backend
+#                                   setting, HALVANE_LEADERBOARD_PERIOD_SECONDS=30)
 # and what follows it:
 #   # then-run: FILE                after it, the game starts again on FILE (beside the script;
 #                                   not a .script, so it is no test of its own) with the same
@@ -26,6 +28,12 @@ set(ENV{XDG_DATA_HOME} ${WORK}/data)
 # The texts the scripts expect are the English ones, whatever the machine's language.
 set(ENV{LC_ALL} C.UTF-8)
 
+file(STRINGS ${SCRIPT} env_header REGEX "^# env: ")
+foreach(line ${env_header})
+  if(line MATCHES "^# env: *([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+    set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
 file(STRINGS ${SCRIPT} header REGEX "^# expect-")
 set(fail_line "")
 set(outputs "")

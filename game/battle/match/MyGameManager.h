@@ -60,8 +60,8 @@ public:
     static constexpr float VERTICAL_PRICE = 0.5f;
     static constexpr float BOMB_PRICE = 0.75f;
     static constexpr float SAME_TYPE_PRICE = 1.0f;
-    static constexpr std::string_view EXTRA_COINS_AD = "gainExtraCoinsGameWon";
-    static constexpr std::string_view EXTRA_LIFE_AD = "gainExtraLife";
+    static constexpr std::string_view EXTRA_COINS_AD = CustomEnums::Ads::Rewarded::GainExtraCoinsGameWon;
+    static constexpr std::string_view EXTRA_LIFE_AD = CustomEnums::Ads::Rewarded::GainExtraLife;
 
     MyGameManager();
     ~MyGameManager() override;

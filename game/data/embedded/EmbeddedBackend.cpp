@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "server/app/Server.h"
 
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -12,6 +13,16 @@ EmbeddedBackend::Options EmbeddedBackend::DefaultOptions() {
     Options options;
     options.dataFolder = engine::DefaultDataFolder();
     options.contentFolder = engine::Resources::ContentRoot() / "server";
+    if (const char* period = std::getenv("HALVANE_LEADERBOARD_PERIOD_SECONDS")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(period, &end, 10);
+        if (end != period && *end == '\0' && seconds > 0 && seconds <= 28LL * 86'400) {
+            options.leaderboardPeriodSeconds = seconds;
+        } else {
+            engine::LogWarning(std::string("Embedded backend: HALVANE_LEADERBOARD_PERIOD_SECONDS is no number of "
+                                           "seconds (1 to 28 days): ") + period);
+        }
+    }
     return options;
 }
 
@@ -38,6 +49,7 @@ bool EmbeddedBackend::StartServer() {
     server::ServerOptions serverOptions;
     serverOptions.databaseUrl = "sqlite:" + (options.dataFolder / options.databaseFileName).string();
     serverOptions.contentDir = options.contentFolder;
+    serverOptions.leaderboardPeriodSeconds = options.leaderboardPeriodSeconds;
     serverOptions.http.host = "127.0.0.1";
     serverOptions.http.port = servedPort;
     // One player, a handful of connections at most.

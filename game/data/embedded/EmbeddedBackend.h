@@ -6,6 +6,7 @@
 //   auto backend = EmbeddedBackend::Start(EmbeddedBackend::DefaultOptions());
 //   if (backend) transport = std::make_unique<Halvane::HttpBackendTransport>(backend->url());
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ public:
         // The server content: heroes.json, levels.json, ...
         std::filesystem::path contentFolder;
         std::string databaseFileName = "backend.db";
+        // Leaderboard periods of this many seconds instead of the content's days (0: the
+        // content's); DefaultOptions reads HALVANE_LEADERBOARD_PERIOD_SECONDS, for tests that
+        // need a period to end.
+        std::int64_t leaderboardPeriodSeconds = 0;
     };
 
     // $XDG_DATA_HOME/halvane (else ~/.local/share/halvane) and <content root>/server.

@@ -84,6 +84,15 @@ struct CustomEnums {
 
     struct Currency : BaseEnums::Currency {};
 
+    // The ad units by name, as the ads configuration lists them.
+    struct Ads {
+        struct Rewarded {
+            static constexpr std::string_view GainExtraLife = "gainExtraLife";
+            static constexpr std::string_view GainExtraCoinsGameWon = "gainExtraCoinsGameWon";
+            static constexpr std::string_view GainSpinReward = "gainSpinReward";
+        };
+    };
+
     struct ShopType {
         static constexpr std::string_view Gems = "Gems";
         static constexpr std::string_view Coins = "Coins";

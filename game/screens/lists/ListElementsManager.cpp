@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/screens/lists/DailyQuestListElementPrefab.h"
+#include "engine/ui/Image.h"
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/screens/lists/LevelStageListElementPrefab.h"
+#include "game/screens/lists/ListItemLeaderboardPosition.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -32,6 +34,7 @@ ListElementsManager* ListElementsManager::AddTo(engine::Object* holder,
     builder->levelStageListElementPrefab = LevelStageListElementPrefab::BuildTemplate();
     builder->levelElementPrefab = LevelListElementPrefab::BuildTemplate();
     builder->dailyQuestElementPrefab = DailyQuestListElementPrefab::BuildTemplate();
+    builder->leaderboardPositionPrefab = ListItemLeaderboardPosition::BuildTemplate();
     builder->scriptableObjectHeroes = heroes;
     return builder;
 }
@@ -56,12 +59,11 @@ void ListElementsManager::Init(ListItemSet& listItemSet) {
         case ListItemType::Level:
             BuildLevelRow(static_cast<LevelListElement&>(*element), container, position);
             break;
+        case ListItemType::Leaderboard:
+            BuildLeaderboardRow(static_cast<LeaderboardListElement&>(*element), container);
+            break;
         case ListItemType::DailyQuest:
             BuildDailyQuestRow(static_cast<DailyQuestListElement&>(*element), container, position);
-            break;
-        case ListItemType::Leaderboard:
-            engine::LogWarning("ListElementsManager::Init: no row builder for this kind of row yet; row " +
-                               std::to_string(position) + " skipped");
             break;
         }
     }
@@ -179,4 +181,31 @@ void ListElementsManager::BuildDailyQuestRow(DailyQuestListElement& element, eng
     UI::Show(row->ImgRewardCoins, !gems);
     UI::Show(row->ImgRewardGems, gems);
     UI::SetText(row->LblRewardQty, GetDottedNumber(gems ? element.Gems : element.Coins));
+}
+
+void ListElementsManager::BuildLeaderboardRow(LeaderboardListElement& element, engine::Object* container) {
+    const LeaderboardUser& user = element.LeaderboardUser;
+    engine::Object* object = Place(*leaderboardPositionPrefab, container);
+    object->SetName("Position" + std::to_string(user.Position + 1));
+    auto* row = object->GetComponent<ListItemLeaderboardPosition>();
+    element.Prefab = row;
+    // The backend ranks a player without a score this period after everybody who has one: that
+    // is no rank to show, and certainly no medal.
+    const bool ranked = user.Score > 0;
+    const int p = user.Position;
+    UI::Show(row->ImgBgMyself, false);
+    UI::Show(row->ImgGoldMedal, ranked && p == 0);
+    UI::Show(row->ImgSilverMedal, ranked && p == 1);
+    UI::Show(row->ImgBronzeMedal, ranked && p == 2);
+    UI::SetText(row->LblPosition, ranked ? std::to_string(p + 1) : std::string("-"));
+    UI::Show(row->LblPosition, !ranked || p + 1 > 3);
+    UI::SetImage(row->ImgProfile, element.PortraitSprite);
+    if (row->ImgProfile != nullptr) {
+        row->ImgProfile->color = element.PortraitSprite.Empty() ? engine::Color::Clear() : engine::Color::White();
+    }
+    UI::SetText(row->LblPlayerName, user.Name);
+    UI::Show(row->LblPlayerName, true);
+    UI::SetText(row->LblBestScore, std::to_string(user.Score));
+    UI::Show(row->LblBestScore, true);
+    UI::Show(row->ImgTrophy, true);
 }

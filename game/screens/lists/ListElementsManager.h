@@ -9,8 +9,8 @@
 // so building the same list again never doubles its rows. Rows are named after what they show
 // ("Stage1", "Level3") so scripts and tests can find them.
 //
-// The stage, level and daily quest rows are built here; a screen that lists leaderboard
-// positions adds its row template and a case to Init (its records derive from ListItem with their
+// The stage, level, daily quest and leaderboard rows are built here; a screen that lists another
+// kind adds its row template and a case to Init (its records derive from ListItem with their
 // type, and their row widgets from ListRowPrefab, so the clean-up above already covers them).
 
 #include "game/screens/lists/ListItem.h"
@@ -38,6 +38,7 @@ public:
     std::unique_ptr<engine::Object> levelStageListElementPrefab;
     std::unique_ptr<engine::Object> levelElementPrefab;
     std::unique_ptr<engine::Object> dailyQuestElementPrefab;
+    std::unique_ptr<engine::Object> leaderboardPositionPrefab;
     const ScriptableObjectHeroes* scriptableObjectHeroes = nullptr;
 
 private:
@@ -46,4 +47,5 @@ private:
     void BuildStageRow(LevelStageListElement& element, engine::Object* container, int position);
     void BuildLevelRow(LevelListElement& element, engine::Object* container, int position);
     void BuildDailyQuestRow(DailyQuestListElement& element, engine::Object* container, int position);
+    void BuildLeaderboardRow(LeaderboardListElement& element, engine::Object* container);
 };

@@ -10,6 +10,8 @@
 //   stage->Prefab->StageButton->onClick.AddListener(...);
 
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/data/records/RewardRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,7 @@ class Object;
 class LevelStageListElementPrefab;
 class LevelListElementPrefab;
 class DailyQuestListElementPrefab;
+class ListItemLeaderboardPosition;
 
 enum class ListItemType { Stage = 0, Level = 1, Leaderboard = 2, DailyQuest = 3 };
 
@@ -77,6 +80,16 @@ struct DailyQuestListElement : ListItem {
 
     bool IsComplete() const { return Goal == CurrentProgress; }
     bool IsClaimable() const { return IsComplete() && !Claimed; }
+};
+
+// A leaderboard entry; its row shows the entry's own answered Position.
+struct LeaderboardListElement : ListItem {
+    LeaderboardListElement() : ListItem(ListItemType::Leaderboard) {}
+
+    engine::Ref<ListItemLeaderboardPosition> Prefab;
+    ::LeaderboardUser LeaderboardUser;
+    // The entry's portrait (empty: the row shows the default face).
+    engine::Sprite PortraitSprite;
 };
 
 // One list to build: the scroll content that receives the rows, and the rows in order.

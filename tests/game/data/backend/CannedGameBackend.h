@@ -68,6 +68,14 @@ public:
                     {"DailyQuestsList",
                      {{{"Type", "WinStoryModeMatch"}, {"Goal", 3}, {"CurrentProgress", 0}, {"Claimed", false},
                        {"Coins", 300}, {"Gems", 0}}}}});
+        OnFunction("getWheelRewardsList",
+                   {{"PrizeWonId", "1WheelReward"}, {"MissingTime", 0}, {"WheelRewardsList", json::array()}});
+        OnFunction("getLeaderboardCompleteData",
+                   {{"LeaderboardUser", {{"Position", 0}, {"PortraitId", "corvo"}, {"Name", "player-1"}, {"Score", 0}}},
+                    {"LeaderboardUserList", json::array()},
+                    {"LeaderboardRankRewardList", json::array()},
+                    {"RemainingTime", 3600}});
+        OnFunction("getUserLeaderboardPrizeToClaim", {{"CoinsReward", 0}, {"GemsReward", 0}});
     }
 
     // The latest answer given for a route ("POST /v1/functions/getLevels") wins.

@@ -8,6 +8,7 @@
 #include "engine/ui/Stage.h"
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/screens/lists/LevelStageListElementPrefab.h"
+#include "game/screens/lists/ListItemLeaderboardPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@
 
 namespace {
 
-// A leaderboard row record, as its screen will bring one: no builder for it here yet.
+// A daily quest row record, as its screen will bring one: no builder for it here yet.
 struct SomeLeaderboardRow : ListItem {
-    SomeLeaderboardRow() : ListItem(ListItemType::Leaderboard) {}
+    SomeLeaderboardRow() : ListItem(ListItemType::DailyQuest) {}
 };
 
 class ListElementsManagerTest : public ::testing::Test {
@@ -105,3 +106,43 @@ TEST_F(ListElementsManagerTest, WithoutAContainerNothingIsBuilt) {
 }
 
 } // namespace
+
+namespace {
+
+struct RankCase {
+    const char* what;
+    LeaderboardUser user;
+    bool gold, silver, bronze;
+    bool numberShown;
+    std::string number;
+};
+
+} // namespace
+
+TEST_F(ListElementsManagerTest, ALeaderboardRowShowsTheAnsweredRankAndNoRankWithoutAScore) {
+    const std::vector<RankCase> cases = {
+        {"first", {0, "corvo", "ana", 120}, true, false, false, false, "1"},
+        {"third", {2, "corvo", "bea", 90}, false, false, true, false, "3"},
+        {"fourth", {3, "corvo", "cid", 80}, false, false, false, true, "4"},
+        // The backend ranks an unscored player after everybody, at Position = number of entries.
+        {"unscored on an empty board", {0, "corvo", "dan", 0}, false, false, false, true, "-"},
+        {"unscored after two", {2, "corvo", "eve", 0}, false, false, false, true, "-"},
+    };
+    for (const RankCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto element = std::make_shared<LeaderboardListElement>();
+        element->LeaderboardUser = c.user;
+        ListItemSet set(container, {element});
+        builder->Init(set);
+        ListItemLeaderboardPosition* row = element->Prefab.get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->ImgGoldMedal->object()->activeSelf(), c.gold);
+        EXPECT_EQ(row->ImgSilverMedal->object()->activeSelf(), c.silver);
+        EXPECT_EQ(row->ImgBronzeMedal->object()->activeSelf(), c.bronze);
+        EXPECT_EQ(row->LblPosition->object()->activeSelf(), c.numberShown);
+        EXPECT_EQ(row->LblPosition->text, c.number);
+        EXPECT_EQ(row->LblBestScore->text, std::to_string(c.user.Score));
+        EXPECT_EQ(row->LblPlayerName->text, c.user.Name);
+        EXPECT_FALSE(row->ImgBgMyself->object()->activeSelf());
+    }
+}
