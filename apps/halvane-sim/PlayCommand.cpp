@@ -1,6 +1,7 @@
 // `halvane-sim play`: real matches without a window. The match controller of the game plays
 // against the embedded backend (server::Server on a throwaway SQLite database in a temporary
-// folder) with a greedy bot that always makes the swap removing the most dots. Frames are as long
+// folder) with a greedy bot that always makes the swap removing the most dots, after a special attack
+// when one is charged and lets that swap remove more. Frames are as long
 // as the longest wait of a match, so the matches run as fast as the machine allows and still take
 // the same course as on screen.
 
@@ -211,10 +212,8 @@ void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager&
     int moves = 0;
     int frames = 0;
     for (; frames < MAX_FRAMES_PER_MATCH && !match.HasMatchEnded(); ++frames) {
-        if (match.CanStartMove()) {
-            if (auto pair = bot.BestMove(match.dotsBoard->Rules()); pair && match.TryMove(*pair)) {
-                ++moves;
-            }
+        if (match.TryBotMove(bot)) {
+            ++moves;
         }
         world.Step(FRAME_SECONDS);
     }
