@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,9 @@ struct PlayOptions {
     // What a match lasts in real time is its game time at speed 1x plus the player's thinking,
     // assumed to take this long before each move.
     double thinkSeconds = 2.0;
+    // Four catalog heroes for the slots in order, bought for the player first; empty: the new
+    // player's team.
+    std::vector<std::string> team;
 };
 
 struct Tally {
@@ -181,6 +185,10 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "halvane-sim play: --mode is story or endless\n";
         return 2;
     }
+    if (std::set<std::string>(options.team.begin(), options.team.end()).size() != options.team.size()) {
+        std::cerr << "halvane-sim play: --team names a hero twice\n";
+        return 2;
+    }
     TempFolder folder;
     if (folder.path.empty()) {
         std::cerr << "halvane-sim play: no temporary folder\n";
@@ -193,6 +201,15 @@ int RunPlay(const PlayOptions& options) {
     }
     EmbeddedBackend::Options backendOptions = EmbeddedBackend::DefaultOptions();
     backendOptions.dataFolder = folder.path / "backend";
+    if (!options.team.empty()) {
+        // The throwaway player starts rich enough for any four heroes.
+        backendOptions.contentFolder =
+            halvanesim::RichNewPlayerContent(backendOptions.contentFolder, folder.path);
+        if (backendOptions.contentFolder.empty()) {
+            std::cerr << "halvane-sim play: the server content could not be copied\n";
+            return 1;
+        }
+    }
     std::unique_ptr<EmbeddedBackend> backend = EmbeddedBackend::Start(backendOptions);
     if (!backend) {
         std::cerr << "halvane-sim play: the embedded backend did not start\n";
@@ -205,6 +222,10 @@ int RunPlay(const PlayOptions& options) {
         std::string why;
         if (!player.Load(why)) {
             std::cerr << "halvane-sim play: loading the player failed: " << why << "\n";
+            return 1;
+        }
+        if (!options.team.empty() && !player.UseTeam(options.team, why)) {
+            std::cerr << "halvane-sim play: --team: " << why << "\n";
             return 1;
         }
         player.session.SetHasToShowGameTutorial(false);
@@ -295,6 +316,10 @@ SimCommand AddPlayCommand(CLI::App& app) {
             "--think-seconds", options->thinkSeconds,
             "the player's assumed thinking before each move, added to the seconds per match (default 2)")
         ->check(CLI::NonNegativeNumber);
+    play->add_option("--team", options->team,
+                     "four catalog hero ids, one per slot (id,id,id,id), bought for the player first")
+        ->delimiter(',')
+        ->expected(4);
     play->add_flag("--verbose", options->verbose, "the game's log on stderr");
     return [options] { return RunPlay(*options); };
 }

@@ -11,6 +11,7 @@
 #include "game/data/backend/HttpBackendTransport.h"
 #include "game/data/backend/PlayFabManager.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
+#include "game/data/records/CustomEnums.h"
 #include "game/data/rules/HeroRules.h"
 #include "game/data/session/SessionData.h"
 #include "game/data/session/SessionDataManager.h"
@@ -19,10 +20,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace halvanesim {
 
@@ -53,6 +58,30 @@ public:
     }
     std::filesystem::path path;
 };
+
+// A copy of the server content in `folder` whose new player starts with coins and gems enough to
+// buy any team; an empty path when it could not be made.
+inline std::filesystem::path RichNewPlayerContent(const std::filesystem::path& content,
+                                                  const std::filesystem::path& folder) {
+    constexpr int PLENTY = 1000000;
+    const std::filesystem::path copy = folder / "content";
+    std::error_code error;
+    std::filesystem::copy(content, copy, std::filesystem::copy_options::recursive, error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::path file = copy / "new_player.json";
+    std::ifstream in(file);
+    nlohmann::json player = nlohmann::json::parse(in, nullptr, false);
+    if (player.is_discarded() || !player.is_object()) {
+        return {};
+    }
+    player["Coins"] = PLENTY;
+    player["Gems"] = PLENTY;
+    std::ofstream out(file, std::ios::trunc);
+    out << player.dump(2);
+    return out ? copy : std::filesystem::path{};
+}
 
 // The player's side of one simulation: a guest account on the embedded backend with its data loaded.
 class SimPlayer {
@@ -117,6 +146,55 @@ public:
         for (const TeamHeroElement& member : session.GetTeamMembers()) {
             startingStats.emplace(member.Id, *member.Stats);
         }
+        return true;
+    }
+
+    // Buys the catalog heroes the player lacks (the backend refuses what it cannot afford) and makes
+    // them the team, slot by slot in the given order; their level-1 stats become the starting ones.
+    bool UseTeam(const std::vector<std::string>& heroIds, std::string& why) {
+        for (const std::string& id : heroIds) {
+            const CatalogHeroElement* hero = session.GetHero(id);
+            if (hero == nullptr) {
+                why = "no hero \"" + id + "\" in the catalog";
+                return false;
+            }
+            if (hero->IsBought) {
+                continue;
+            }
+            bool done = false;
+            bool failed = false;
+            playFab.ExecuteCloudScript(
+                "buyHero", nlohmann::json{{"CharacterName", id}, {"CatalogVersion", "HeroesCatalog"}},
+                [&](const Halvane::ExecuteCloudScriptResult&) { done = true; },
+                [&](const Halvane::PlayFabError& error) {
+                    failed = true;
+                    why = "buying \"" + id + "\" failed: " + error.ErrorMessage;
+                });
+            if (!Pump([&] { return done || failed; }) || failed) {
+                return false;
+            }
+        }
+        bool loaded = false;
+        bool failed = false;
+        session.LoadHeroesCatalog(
+            "HeroesCatalog", [&] { loaded = true; },
+            [&](const Halvane::PlayFabError& error) {
+                failed = true;
+                why = error.ErrorMessage;
+            });
+        if (!Pump([&] { return loaded || failed; }) || failed) {
+            return false;
+        }
+        std::vector<TeamHeroElement> team;
+        startingStats.clear();
+        for (std::size_t slot = 0; slot < heroIds.size(); ++slot) {
+            auto member = Halvane::SessionDataManager::MapCatalogHeroElementToTeamHeroElement(
+                session.GetHero(heroIds[slot]));
+            member->TeamIndex = std::string(CustomEnums::TeamMembers::Slots[slot]);
+            startingStats.emplace(member->Id, *member->Stats);
+            team.push_back(*member);
+        }
+        session.GetTeamMembers() = team;
         return true;
     }
 
