@@ -1,14 +1,18 @@
 // `halvane-sim play`: real matches without a window. The match controller of the game plays
 // against the embedded backend (server::Server on a throwaway SQLite database in a temporary
-// folder) with a greedy bot that always makes the swap removing the most dots. Frames are as long
+// folder) with a greedy bot that always makes the swap removing the most dots, after a special attack
+// when one is charged and lets that swap remove more. Frames are as long
 // as the longest wait of a match, so the matches run as fast as the machine allows and still take
 // the same course as on screen.
 
 #include "apps/halvane-sim/SimCommands.h"
+#include "apps/halvane-sim/SimPlayer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/match/MyGameManager.h"
@@ -23,6 +27,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,16 +37,27 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Longer than any single wait of the turn loop (1 s after an attack), so each wait is one frame.
+using halvanesim::SimPlayer;
+using halvanesim::TempFolder;
+
+// Each frame lasts until the next routine's wait ends (never longer than this, which is longer than
+// any wait of the turn loop), so a match takes as many frames as it has waits and its game time is
+// the sum of those waits. Routines that move along frame by frame (the bars' fills) get frames as
+// long as the screen's, and so do the frames in which no routine waits on time (the player's turn
+// before the bot's move, a routine just started), which a longer frame would count as played.
 constexpr float FRAME_SECONDS = 1.0f;
+constexpr float SCREEN_FRAME_SECONDS = 1.0f / 60.0f;
+// Lets a frame end just past the wait it was cut to, not a rounding short of it.
+constexpr double FRAME_MARGIN_SECONDS = 1e-4;
 constexpr int MAX_FRAMES_PER_MATCH = 200000;
-constexpr double BACKEND_TIMEOUT_SECONDS = 20.0;
 
 struct PlayOptions {
     std::string mode = "story";
@@ -54,6 +70,12 @@ struct PlayOptions {
     // The starting heroes' level for every match: 1 as a new player has them, higher to see what
     // the levels ask of a player who has levelled the team with earlier wins.
     int heroLevel = 1;
+    // What a match lasts in real time is its game time at speed 1x plus the player's thinking,
+    // assumed to take this long before each move.
+    double thinkSeconds = 2.0;
+    // Four catalog heroes for the slots in order, bought for the player first; empty: the new
+    // player's team.
+    std::vector<std::string> team;
 };
 
 struct Tally {
@@ -63,129 +85,29 @@ struct Tally {
     long livesLeft = 0;
     long score = 0;
     int unfinished = 0;
+    // Per finished match: its game time at speed 1x plus the thinking of its moves.
+    std::vector<double> secondsPerMatch;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (Root() / "halvane-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    // $TMPDIR when set; otherwise memory-backed /dev/shm where there is one, because the
-    // preferences and the database sync every change to disk, which would set the pace.
-    static std::filesystem::path Root() {
-        std::error_code ignored;
-        if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ignored)) {
-            return "/dev/shm";
-        }
-        return std::filesystem::temp_directory_path();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path.empty()) {
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-    std::filesystem::path path;
-};
+double MeanOf(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
 
-// The player's side of one simulation: a guest account on the embedded backend with its data loaded.
-class Player {
-public:
-    Player(engine::World& world, const std::filesystem::path& folder, const std::string& url)
-        : world(world), prefs(folder, engine::ProtectedStore::Backend::File), transport(url),
-          playFab(transport, nullptr,
-                  Halvane::DeviceInfo{"halvane-sim-" + folder.filename().string(), "sim", "sim"}),
-          data(playFab, prefs), session(data, prefs) {}
-
-    // Runs frames until `done` holds; false on time-out.
-    bool Pump(const std::function<bool()>& done) {
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(BACKEND_TIMEOUT_SECONDS);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) {
-                return false;
-            }
-            world.Step(0.0f);
-            std::this_thread::yield();
-        }
-        return true;
+// The nearest-rank 90th percentile.
+double P90Of(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
     }
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(0.9 * values.size()));
+    return values[std::max<std::size_t>(rank, 1) - 1];
+}
 
-    // Login and the loading chain of the game's start.
-    bool Load(std::string& why) {
-        int step = 0;
-        bool failed = false;
-        const auto next = [&] { ++step; };
-        const auto fail = [&](const Halvane::PlayFabError& error) {
-            failed = true;
-            why = error.ErrorMessage;
-        };
-        playFab.LoginAsGuest(next, fail);
-        if (!Pump([&] { return step == 1 || failed; }) || failed) {
-            return false;
-        }
-        session.InitUserInternalData(next, [&] { failed = true; });
-        if (!Pump([&] { return step == 2 || failed; }) || failed) {
-            why = "initUserInternalData failed";
-            return false;
-        }
-        session.LoadGameSettings(next, [&] { failed = true; });
-        if (!Pump([&] { return step == 3 || failed; }) || failed) {
-            why = "getGameSettings failed";
-            return false;
-        }
-        session.LoadHeroesCatalog(
-            "HeroesCatalog",
-            [&] {
-                session.LoadTeamMembers();
-                next();
-            },
-            fail);
-        if (!Pump([&] { return step == 4 || failed; }) || failed) {
-            return false;
-        }
-        session.LoadLevels(next, fail);
-        if (!Pump([&] { return step == 5 || failed; }) || failed) {
-            return false;
-        }
-        for (const TeamHeroElement& member : session.GetTeamMembers()) {
-            startingStats.emplace(member.Id, *member.Stats);
-        }
-        return true;
-    }
-
-    // Every match is played with the heroes as they started, whatever the wins taught them,
-    // levelled up to `heroLevel` as the backend's level-up would.
-    void RestoreStartingHeroes(int heroLevel) {
-        const std::int32_t percent = data.HeroStatsVariants.IncreaseHeroStatsPerLevelPercentage;
-        for (TeamHeroElement& member : session.GetTeamMembers()) {
-            if (auto found = startingStats.find(member.Id); found != startingStats.end()) {
-                Stats stats = found->second;
-                if (heroLevel > stats.Level) {
-                    stats.Level = heroLevel;
-                    stats.Atk = HeroRules::GetHeroStatAtLevel(found->second.Atk, percent, heroLevel);
-                    stats.Def = HeroRules::GetHeroStatAtLevel(found->second.Def, percent, heroLevel);
-                    stats.Hp = std::round(HeroRules::GetHeroStatAtLevel(found->second.Hp, percent, heroLevel));
-                }
-                *member.Stats = stats;
-                if (CatalogHeroElement* hero = session.GetHero(member.Id)) {
-                    *hero->Stats = stats;
-                }
-            }
-        }
-    }
-
-    engine::World& world;
-    PlayerPrefsManager prefs;
-    Halvane::HttpBackendTransport transport;
-    Halvane::PlayFabManager playFab;
-    SessionData data;
-    Halvane::SessionDataManager session;
-    std::map<std::string, Stats> startingStats;
-};
+float NextFrameSeconds(engine::World& world) {
+    const double wait = world.routines().UnscaledSecondsUntilNextResume().value_or(0.0);
+    return static_cast<float>(
+        std::clamp(wait + FRAME_MARGIN_SECONDS, double{SCREEN_FRAME_SECONDS}, double{FRAME_SECONDS}));
+}
 
 std::vector<LevelListItemElement>* StageLevels(Halvane::SessionDataManager& session, int stage) {
     switch (stage) {
@@ -201,8 +123,8 @@ std::vector<LevelListItemElement>* StageLevels(Halvane::SessionDataManager& sess
 }
 
 // One match to its end; adds it to the tally.
-void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager& match, GreedyMatchBot& bot,
-               Tally& tally, const PlayOptions& options) {
+void PlayMatch(engine::World& world, SimPlayer& player, GameManager::MyGameManager& match,
+               GreedyMatchBot& bot, Tally& tally, const PlayOptions& options) {
     std::unique_ptr<engine::LogCapture> quiet =
         options.verbose ? nullptr : std::make_unique<engine::LogCapture>();
     player.RestoreStartingHeroes(options.heroLevel);
@@ -210,14 +132,14 @@ void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager&
     match.StartGameFromBattleVsSplash();
     int moves = 0;
     int frames = 0;
+    const double gameTimeAtStart = engine::Time::time();
     for (; frames < MAX_FRAMES_PER_MATCH && !match.HasMatchEnded(); ++frames) {
-        if (match.CanStartMove()) {
-            if (auto pair = bot.BestMove(match.dotsBoard->Rules()); pair && match.TryMove(*pair)) {
-                ++moves;
-            }
+        if (match.TryBotMove(bot)) {
+            ++moves;
         }
-        world.Step(FRAME_SECONDS);
+        world.Step(NextFrameSeconds(world));
     }
+    const double gameSeconds = engine::Time::time() - gameTimeAtStart;
     Halvane::SessionDataManager& session = player.session;
     ++tally.matches;
     if (!match.HasMatchEnded()) {
@@ -227,6 +149,7 @@ void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager&
         tally.wins += !endless && session.HasPlayerWonGame() ? 1 : 0;
         tally.score += session.GetEndlessModeScore();
         tally.livesLeft += session.GetPlayerTeamRemainingLives();
+        tally.secondsPerMatch.push_back(gameSeconds + options.thinkSeconds * moves);
         player.Pump([&] { return !match.IsWaitingForBackend(); });
     }
     tally.moves += moves;
@@ -235,18 +158,21 @@ void PlayMatch(engine::World& world, Player& player, GameManager::MyGameManager&
 }
 
 void PrintHeader(bool endless) {
-    std::printf(endless ? "%-8s %-8s %8s %10s %8s %10s\n" : "%-8s %-8s %8s %10s %10s %10s\n", "stage",
-                endless ? "" : "level", "matches", endless ? "score" : "win rate", "moves", "lives left");
+    std::printf(endless ? "%-8s %-8s %8s %10s %8s %10s %9s %9s\n" : "%-8s %-8s %8s %10s %10s %10s %9s %9s\n",
+                "stage", endless ? "" : "level", "matches", endless ? "score" : "win rate", "moves",
+                "lives left", "s/match", "p90 s");
 }
 
 void PrintRow(const std::string& stage, const std::string& level, const Tally& t, bool endless) {
     const double n = t.matches > 0 ? t.matches : 1;
     if (endless) {
-        std::printf("%-8s %-8s %8d %10.1f %8.1f %10.2f\n", stage.c_str(), level.c_str(), t.matches,
-                    t.score / n, t.moves / n, t.livesLeft / n);
+        std::printf("%-8s %-8s %8d %10.1f %8.1f %10.2f %9.1f %9.1f\n", stage.c_str(), level.c_str(),
+                    t.matches, t.score / n, t.moves / n, t.livesLeft / n, MeanOf(t.secondsPerMatch),
+                    P90Of(t.secondsPerMatch));
     } else {
-        std::printf("%-8s %-8s %8d %9.1f%% %10.1f %10.2f\n", stage.c_str(), level.c_str(), t.matches,
-                    100.0 * t.wins / n, t.moves / n, t.livesLeft / n);
+        std::printf("%-8s %-8s %8d %9.1f%% %10.1f %10.2f %9.1f %9.1f\n", stage.c_str(), level.c_str(),
+                    t.matches, 100.0 * t.wins / n, t.moves / n, t.livesLeft / n, MeanOf(t.secondsPerMatch),
+                    P90Of(t.secondsPerMatch));
     }
     if (t.unfinished > 0) {
         std::printf("  (%d matches did not end within %d frames)\n", t.unfinished, MAX_FRAMES_PER_MATCH);
@@ -257,6 +183,10 @@ int RunPlay(const PlayOptions& options) {
     const bool endless = options.mode == "endless";
     if (!endless && options.mode != "story") {
         std::cerr << "halvane-sim play: --mode is story or endless\n";
+        return 2;
+    }
+    if (std::set<std::string>(options.team.begin(), options.team.end()).size() != options.team.size()) {
+        std::cerr << "halvane-sim play: --team names a hero twice\n";
         return 2;
     }
     TempFolder folder;
@@ -271,6 +201,15 @@ int RunPlay(const PlayOptions& options) {
     }
     EmbeddedBackend::Options backendOptions = EmbeddedBackend::DefaultOptions();
     backendOptions.dataFolder = folder.path / "backend";
+    if (!options.team.empty()) {
+        // The throwaway player starts rich enough for any four heroes.
+        backendOptions.contentFolder =
+            halvanesim::RichNewPlayerContent(backendOptions.contentFolder, folder.path);
+        if (backendOptions.contentFolder.empty()) {
+            std::cerr << "halvane-sim play: the server content could not be copied\n";
+            return 1;
+        }
+    }
     std::unique_ptr<EmbeddedBackend> backend = EmbeddedBackend::Start(backendOptions);
     if (!backend) {
         std::cerr << "halvane-sim play: the embedded backend did not start\n";
@@ -279,10 +218,14 @@ int RunPlay(const PlayOptions& options) {
     int code = 0;
     {
         engine::World world;
-        Player player(world, folder.path / "player", backend->url());
+        SimPlayer player(world, folder.path / "player", backend->url());
         std::string why;
         if (!player.Load(why)) {
             std::cerr << "halvane-sim play: loading the player failed: " << why << "\n";
+            return 1;
+        }
+        if (!options.team.empty() && !player.UseTeam(options.team, why)) {
+            std::cerr << "halvane-sim play: --team: " << why << "\n";
             return 1;
         }
         player.session.SetHasToShowGameTutorial(false);
@@ -341,6 +284,9 @@ int RunPlay(const PlayOptions& options) {
         if (played > 0) {
             std::printf("%d matches in %.2f s: %.1f matches per second\n", played, seconds,
                         seconds > 0 ? played / seconds : 0.0);
+            std::printf("s/match, p90 s: real time of a match at speed 1x, its waits plus %.1f s of "
+                        "thinking per move\n",
+                        options.thinkSeconds);
         }
         engine::Destroy(match->object());
         world.Step(0.0f);
@@ -366,6 +312,14 @@ SimCommand AddPlayCommand(CLI::App& app) {
     play->add_option("--hero-level", options->heroLevel,
                      "the starting heroes levelled up to this level for every match (default 1)")
         ->check(CLI::Range(1, HeroRules::MAX_HERO_LEVEL));
+    play->add_option(
+            "--think-seconds", options->thinkSeconds,
+            "the player's assumed thinking before each move, added to the seconds per match (default 2)")
+        ->check(CLI::NonNegativeNumber);
+    play->add_option("--team", options->team,
+                     "four catalog hero ids, one per slot (id,id,id,id), bought for the player first")
+        ->delimiter(',')
+        ->expected(4);
     play->add_flag("--verbose", options->verbose, "the game's log on stderr");
     return [options] { return RunPlay(*options); };
 }

@@ -57,7 +57,9 @@ void detail::SetWait(RoutineEntry* entry, WaitKind kind, double seconds, std::ui
     }
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.valid()) {
@@ -132,6 +134,37 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
 std::size_t RoutineScheduler::activeCount() const {
     return static_cast<std::size_t>(
         std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->finished; }));
+}
+
+std::optional<double> RoutineScheduler::UnscaledSecondsUntilNextResume() const {
+    std::optional<double> soonest;
+    const auto consider = [&](double seconds) {
+        soonest = std::min(soonest.value_or(seconds), std::max(0.0, seconds));
+    };
+    for (const auto& e : entries) {
+        if (e->finished) {
+            continue;
+        }
+        switch (e->wait) {
+        case WaitKind::GameTime:
+            // Frozen game time never ends the wait; a frame of any length is as good as another.
+            if (Time::timeScale() > 0.0f) {
+                consider((e->until - Time::time()) / Time::timeScale());
+            }
+            break;
+        case WaitKind::RealTime:
+            consider(e->until - Time::unscaledTime());
+            break;
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+        case WaitKind::Condition:
+            consider(0.0);
+            break;
+        case WaitKind::Routine:
+            break;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::Halt(RoutineEntry& e) {

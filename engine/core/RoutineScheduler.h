@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
     // One pass, in start order; routines started during the pass wait for the next one.
     void ResumeAll();
     std::size_t activeCount() const;
+    // How long, in real time, the next frame may last without any routine resuming later than its
+    // wait asked: 0 when one waits for the next frame or a condition, nothing when none waits on
+    // time or frames. A front end that runs no faster than needed (the simulator) steps by it.
+    std::optional<double> UnscaledSecondsUntilNextResume() const;
 
 private:
     friend void detail::SetWait(detail::RoutineEntry*, detail::WaitKind, double, std::uint64_t,

@@ -1,6 +1,9 @@
 #include "game/battle/match/GreedyMatchBot.h"
 
+#include "game/battle/rules/FightingManager.h"
 #include "game/board/DotsBoardManager.h"
+
+#include <array>
 
 #include <vector>
 
@@ -43,6 +46,60 @@ std::optional<GreedyMatchBot::Choice> GreedyMatchBot::BestChoice(const DotsBoard
         }
     }
     return best;
+}
+
+namespace {
+// Enough placements to smooth out a lucky or unlucky one, few enough to judge every turn.
+constexpr int PLACEMENTS_PER_ATTACK = 4;
+
+bool PlaceSpecialAttack(DotsBoardManager& board, CustomEnums::GameSpecialAttack kind) {
+    switch (kind) {
+    case CustomEnums::GameSpecialAttack::Horizontal:
+        return board.ExecuteSpecialAttackHorizontal();
+    case CustomEnums::GameSpecialAttack::Vertical:
+        return board.ExecuteSpecialAttackVertical();
+    case CustomEnums::GameSpecialAttack::Bomb:
+        return board.ExecuteSpecialAttackBomb();
+    case CustomEnums::GameSpecialAttack::SameType:
+        return board.ExecuteSpecialAttackSameType();
+    }
+    return false;
+}
+} // namespace
+
+double GreedyMatchBot::RemovedAfterSpecialAttack(const DotsBoardManager& board,
+                                                 CustomEnums::GameSpecialAttack kind) {
+    double total = 0;
+    for (int i = 0; i < PLACEMENTS_PER_ATTACK; ++i) {
+        DotsBoardManager scratch(board.Rows(), board.Columns(), scratchRandom);
+        scratch.GetDotsBoard() = board.GetDotsBoard();
+        if (!PlaceSpecialAttack(scratch, kind)) {
+            return 0;
+        }
+        if (auto choice = BestChoice(scratch)) {
+            total += choice->removedDots;
+        }
+    }
+    return total / PLACEMENTS_PER_ATTACK;
+}
+
+std::optional<CustomEnums::GameSpecialAttack>
+GreedyMatchBot::SpecialAttackToFire(const DotsBoardManager& board, float mana) {
+    using Kind = CustomEnums::GameSpecialAttack;
+    const auto best = BestChoice(board);
+    double toBeat = best ? best->removedDots : 0;
+    std::optional<Kind> chosen;
+    // Cheapest first, so a dearer attack must do strictly better to be chosen over it.
+    for (Kind kind : std::array{Kind::Horizontal, Kind::Vertical, Kind::Bomb, Kind::SameType}) {
+        if (mana < FightingManager::GetSpecialAttackManaPrice(kind)) {
+            continue;
+        }
+        if (const double removed = RemovedAfterSpecialAttack(board, kind); removed > toBeat) {
+            toBeat = removed;
+            chosen = kind;
+        }
+    }
+    return chosen;
 }
 
 std::optional<DotsToSwap> GreedyMatchBot::BestMove(const DotsBoardManager& board) {

@@ -52,9 +52,7 @@ void GameManager::MyGameManager::Update() {
     }
     if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove() && autoplay &&
         dotsBoard != nullptr) {
-        if (auto pair = bot.BestMove(dotsBoard->Rules())) {
-            TryMove(*pair);
-        }
+        TryBotMove(bot);
     }
     if (_gameState != nullptr && _gameState->currentState() == State::Game && CanStartMove()) {
         const Direction direction = Swipe();
@@ -257,6 +255,23 @@ void GameManager::MyGameManager::ExecuteSpecialAttackBomb() {
 }
 void GameManager::MyGameManager::ExecuteSpecialAttackSameType() {
     specialAttacks->Execute(CustomEnums::GameSpecialAttack::SameType);
+}
+void GameManager::MyGameManager::ExecuteSpecialAttack(CustomEnums::GameSpecialAttack kind) {
+    specialAttacks->Execute(kind);
+}
+
+bool GameManager::MyGameManager::TryBotMove(GreedyMatchBot& player) {
+    if (dotsBoard == nullptr || !CanStartMove()) {
+        return false;
+    }
+    if (_sessionDataManager != nullptr) {
+        if (auto kind = player.SpecialAttackToFire(dotsBoard->Rules(),
+                                                   _sessionDataManager->GetPlayerTeamSpellLoaded())) {
+            specialAttacks->Execute(*kind);
+        }
+    }
+    auto pair = player.BestMove(dotsBoard->Rules());
+    return pair && TryMove(*pair);
 }
 
 // --- match end ---------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ public:
     void ExecuteSpecialAttackVertical();
     void ExecuteSpecialAttackBomb();
     void ExecuteSpecialAttackSameType();
+    void ExecuteSpecialAttack(CustomEnums::GameSpecialAttack kind);
     void PauseGame();
     void UnpauseGame();
     void GoToHome();
@@ -134,6 +135,9 @@ public:
     // What an accepted swipe does: starts the move sequence for the pair. False (nothing started)
     // when the player cannot move now or the pair lacks one of its dots.
     bool TryMove(const DotsToSwap& pair);
+    // The bot's move: a special attack first when it judges one worth its mana, then its best swap.
+    // False when no move started.
+    bool TryBotMove(GreedyMatchBot& player);
     // The pair a swipe in that direction from the selected dot would swap.
     std::optional<DotsToSwap> GetDotsToSwap(Direction direction) const;
     Direction Swipe();

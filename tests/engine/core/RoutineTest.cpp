@@ -1,6 +1,6 @@
+#include "engine/core/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -25,8 +25,7 @@ struct Host : engine::Component {};
 class RoutineTest : public ::testing::Test {
 protected:
     // Steps frames of a fixed real delta until done() holds; answers the real time it took.
-    template <class F>
-    double RunUntil(F done, float dt = 0.125f, int maxFrames = 1000) {
+    template <class F> double RunUntil(F done, float dt = 0.125f, int maxFrames = 1000) {
         const double start = Time::unscaledTime();
         for (int i = 0; i < maxFrames && !done(); ++i) {
             world.Step(dt);
@@ -62,6 +61,28 @@ TEST_F(RoutineTest, GameTimeWaitsShrinkWithTheTimeScale) {
         EXPECT_DOUBLE_EQ(RunUntil([&] { return done; }), c.expectedRealSeconds)
             << "scale " << c.scale << (c.realtime ? " realtime" : " game time");
     }
+}
+
+// A frame cut to the answer ends the soonest wait, never a later one past its time.
+TEST_F(RoutineTest, TheNextResumeIsTheSoonestWaitInRealTime) {
+    EXPECT_FALSE(world.routines().UnscaledSecondsUntilNextResume()) << "nothing waits";
+    Time::SetTimeScale(2.0f);
+    bool gameDone = false;
+    bool realDone = false;
+    host->StartRoutine(WaitThenFlag(3.0, &gameDone, false));
+    host->StartRoutine(WaitThenFlag(2.0, &realDone, true));
+    EXPECT_DOUBLE_EQ(*world.routines().UnscaledSecondsUntilNextResume(), 1.5);
+    world.Step(1.5f);
+    EXPECT_TRUE(gameDone);
+    EXPECT_DOUBLE_EQ(*world.routines().UnscaledSecondsUntilNextResume(), 0.5);
+    auto everyFrame = []() -> Routine {
+        for (;;) {
+            co_await NextFrame();
+        }
+    };
+    host->StartRoutine(everyFrame());
+    EXPECT_DOUBLE_EQ(*world.routines().UnscaledSecondsUntilNextResume(), 0.0)
+        << "a routine waits for the next frame";
 }
 
 TEST_F(RoutineTest, ZeroWaitsAndNextFrameResumeOnTheFollowingFrame) {
@@ -137,8 +158,8 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItsEnd) {
     finished = !h.IsRunning();
     EXPECT_TRUE(finished);
     EXPECT_EQ(steps, (std::vector<std::string>{"parent start", "child start", "child end",
-                                                "parent after started child", "child start", "child end",
-                                                "parent end"}));
+                                               "parent after started child", "child start", "child end",
+                                               "parent end"}));
 }
 
 TEST_F(RoutineTest, StoppingFromInsideTheRoutineItselfIsSafe) {
