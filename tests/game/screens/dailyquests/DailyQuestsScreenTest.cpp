@@ -59,7 +59,7 @@ TEST_F(DailyQuestsScreenTest, ARowShowsItsGoalProgressAndClaimAsTheQuestStands) 
     EXPECT_TRUE(Shown("GainCoins/content/ImgRewardGems"));
     EXPECT_FALSE(Shown(Claim("SpinWheel")));
     EXPECT_TRUE(Shown("SpinWheel/content/ImgClaimed"));
-    EXPECT_EQ(TextOf("lblRemainingTime"), "New quests in: 5H:00M");
+    EXPECT_EQ(TextOf("imgRemainingTime/lblRemainingTime"), "New quests in: 5H:00M");
 }
 
 TEST_F(DailyQuestsScreenTest, AFailedLoadShowsNoRowsOffersARetryAndTheCloseButtonStillLeaves) {
@@ -129,12 +129,12 @@ TEST_F(DailyQuestsScreenTest, AtMidnightTheNewDaysQuestsReplaceYesterdaysClaimBu
     // The server starts the day over: nothing done yet.
     backend.OnFunction("getDailyQuestsList", Quests({{"WinStoryModeMatch", 1, 0, false, 300, 0}}, 86400));
     Seconds(2);
-    EXPECT_EQ(TextOf("lblRemainingTime"), "New quests in: 0H:00M");
+    EXPECT_EQ(TextOf("imgRemainingTime/lblRemainingTime"), "New quests in: 0H:00M");
     Seconds(4);
     EXPECT_EQ(backend.Calls("getDailyQuestsList"), 2);
     EXPECT_FALSE(Shown(Claim("WinStoryModeMatch")));
     EXPECT_EQ(TextOf("WinStoryModeMatch/content/lblProgressBar"), "0/1");
-    EXPECT_EQ(TextOf("lblRemainingTime"), "New quests in: 23H:59M");
+    EXPECT_EQ(TextOf("imgRemainingTime/lblRemainingTime"), "New quests in: 23H:59M");
 }
 
 TEST_F(DailyQuestsScreenTest, AClaimTheServerRefusesLetsTheButtonBeTriedAgain) {

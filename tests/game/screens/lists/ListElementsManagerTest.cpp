@@ -18,11 +18,6 @@
 
 namespace {
 
-// A daily quest row record, as its screen will bring one: no builder for it here yet.
-struct SomeLeaderboardRow : ListItem {
-    SomeLeaderboardRow() : ListItem(ListItemType::DailyQuest) {}
-};
-
 class ListElementsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,9 +61,13 @@ TEST_F(ListElementsManagerTest, RowsAreMadeInOrderAfterTheOtherChildrenAndKnownB
     boss->StageName = "Stage3";
     boss->StageType = StageType::Boss;
     boss->IsAvailable = false;
-    ListItemSet set(container, {boss, std::make_shared<SomeLeaderboardRow>(), Levels(1, 1).front()});
+    auto quest = std::make_shared<DailyQuestListElement>();
+    quest->QuestType = "WinStoryModeMatch";
+    quest->Goal = 3;
+    ListItemSet set(container, {boss, quest, Levels(1, 1).front()});
     builder->Init(set);
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"header", "Stage3", "Level3"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"header", "Stage3", "WinStoryModeMatch", "Level3"}));
+    EXPECT_NE(quest->Prefab.get(), nullptr);
     LevelStageListElementPrefab* row = boss->Prefab.get();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->object(), container->GetChild(1));
