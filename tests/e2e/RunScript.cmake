@@ -54,7 +54,12 @@ foreach(line ${content_header})
   if(line MATCHES "^# server-content: *(.+)$")
     file(COPY ${script_folder}/../../content/server/ DESTINATION ${WORK}/content)
     file(GLOB overlay ${script_folder}/content/${CMAKE_MATCH_1}/*.json)
-    file(COPY ${overlay} DESTINATION ${WORK}/content)
+    # Not file(COPY): it skips a file whose copy has the same time, and a fresh checkout gives the
+    # content and its overlay the same time, so the overlay would silently not apply.
+    foreach(file ${overlay})
+      get_filename_component(name ${file} NAME)
+      file(COPY_FILE ${file} ${WORK}/content/${name})
+    endforeach()
     set(content_args --server-content ${WORK}/content)
   endif()
 endforeach()
