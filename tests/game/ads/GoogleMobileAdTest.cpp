@@ -268,7 +268,8 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
     } else {
         sdkThread.detach();
     }
-    EXPECT_TRUE(recorder.heard.empty()) << "the notification queued when the service went is dropped, not raised";
+    EXPECT_TRUE(recorder.heard.empty())
+        << "the notification queued when the service went is dropped, not raised";
     EXPECT_EQ(dispatcher->queuedCount(), 0u);
     EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->Run([] {}); }).get())
         << "later notifications are refused at once";
