@@ -13,6 +13,38 @@ function(halvane_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC halvane_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY HALVANE_LIBRARIES ${name})
+endfunction()
+
+# halvane_header_selfcheck(NAME FOLDERS...) — an object library that compiles every header under
+# the folders alone, one generated source each, so a header that leans on what its includer
+# happened to include first fails the build. Call it after every library is declared.
+function(halvane_header_selfcheck name)
+  set(patterns)
+  foreach(folder ${ARGN})
+    list(APPEND patterns ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  endforeach()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${patterns})
+  list(SORT headers)
+  set(sources)
+  foreach(header ${headers})
+    set(source ${CMAKE_BINARY_DIR}/header-selfcheck/${header}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n" @ONLY)
+    list(APPEND sources ${source})
+  endforeach()
+  # A header that went leaves its generated source behind otherwise.
+  file(GLOB_RECURSE generated ${CMAKE_BINARY_DIR}/header-selfcheck/*.cpp)
+  foreach(stale ${generated})
+    if(NOT stale IN_LIST sources)
+      file(REMOVE ${stale})
+    endif()
+  endforeach()
+  get_property(libraries GLOBAL PROPERTY HALVANE_LIBRARIES)
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PRIVATE halvane_options ${libraries})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  list(LENGTH headers count)
+  message(STATUS "Header self-check: ${count} headers")
 endfunction()
 
 # halvane_test(NAME LABEL unit|integration|e2e SOURCES... DEPS...) — one GoogleTest program,

@@ -4,6 +4,12 @@
 // when one is charged and lets that swap remove more. Frames are as long
 // as the longest wait of a match, so the matches run as fast as the machine allows and still take
 // the same course as on screen.
+//
+// Sections:
+//   - options and tallies
+//   - TempFolder and Player: one match against the embedded backend
+//   - the levels of a stage, the printed table
+//   - RunPlay and the command's options (AddPlayCommand)
 
 #include "apps/halvane-sim/SimCommands.h"
 #include "apps/halvane-sim/SimPlayer.h"

@@ -11,11 +11,11 @@ AdShowing::AdShowing(std::shared_ptr<AdsCore> core, std::weak_ptr<SimulatedAd> a
                      std::string unitId, float countdownSeconds)
     : core(std::move(core)), ad(std::move(ad)), adFormat(format), id(std::move(unitId)),
       countdown(std::max(0.0f, countdownSeconds)),
-      end(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                 std::chrono::duration<float>(countdown))) {}
+      end(this->core->timer.Now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<float>(countdown))) {}
 
 float AdShowing::secondsLeft() const {
-    const auto left = std::chrono::duration<float>(end - std::chrono::steady_clock::now()).count();
+    const auto left = std::chrono::duration<float>(end - core->timer.Now()).count();
     return std::max(0.0f, left);
 }
 

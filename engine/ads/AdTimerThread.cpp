@@ -1,5 +1,6 @@
 #include "engine/ads/AdTimerThread.h"
 
+#include "engine/ads/ManualAdClock.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -7,7 +8,12 @@
 
 namespace engine {
 
-AdTimerThread::AdTimerThread() : worker([this] { Run(); }) {}
+AdTimerThread::AdTimerThread(std::shared_ptr<ManualAdClock> clock) : manualClock(std::move(clock)) {
+    if (manualClock) {
+        manualClock->Attach(this);
+    }
+    worker = std::thread([this] { Run(); });
+}
 
 AdTimerThread::~AdTimerThread() {
     Stop();
@@ -26,8 +32,12 @@ void AdTimerThread::Schedule(Clock::time_point due, std::function<void()> task) 
 
 void AdTimerThread::ScheduleAfter(float seconds, std::function<void()> task) {
     const float s = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
-    Schedule(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(s)),
+    Schedule(Now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(s)),
              std::move(task));
+}
+
+AdTimerThread::Clock::time_point AdTimerThread::Now() const {
+    return manualClock ? manualClock->Now() : Clock::now();
 }
 
 void AdTimerThread::Stop() {
@@ -39,8 +49,12 @@ void AdTimerThread::Stop() {
         stopping = true;
     }
     wake.notify_all();
+    idle.notify_all();
     if (worker.joinable() && !IsOwnThread()) {
         worker.join();
+    }
+    if (manualClock) {
+        manualClock->Detach(this);
     }
     // Tasks hold what they would notify; they go now, outside the lock, as they may own the
     // last reference to things whose destructors schedule.
@@ -51,20 +65,32 @@ void AdTimerThread::Stop() {
     }
 }
 
+bool AdTimerThread::CaughtUp() const {
+    return stopping || (!running && (tasks.empty() || Now() < tasks.top().due));
+}
+
+void AdTimerThread::WaitUntilCaughtUp() {
+    std::unique_lock lock(mutex);
+    // The clock may just have moved while the thread sleeps on the old time.
+    wake.notify_all();
+    idle.wait(lock, [this] { return CaughtUp(); });
+}
+
 void AdTimerThread::Run() {
     std::unique_lock lock(mutex);
     while (!stopping) {
-        if (tasks.empty()) {
-            wake.wait(lock);
-            continue;
-        }
-        const auto due = tasks.top().due;
-        if (Clock::now() < due) {
-            wake.wait_until(lock, due);
+        if (tasks.empty() || Now() < tasks.top().due) {
+            idle.notify_all();
+            if (tasks.empty() || manualClock) {
+                wake.wait(lock); // a manual clock wakes the thread when it moves
+            } else {
+                wake.wait_until(lock, tasks.top().due);
+            }
             continue;
         }
         std::function<void()> run = std::move(const_cast<Task&>(tasks.top()).run);
         tasks.pop();
+        running = true;
         lock.unlock();
         try {
             run();
@@ -74,7 +100,9 @@ void AdTimerThread::Run() {
             LogWarning("Ads: a notification handler failed");
         }
         lock.lock();
+        running = false;
     }
+    idle.notify_all();
 }
 
 } // namespace engine

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class ManualAdClock;
 
 enum class AdFormat { Rewarded, Interstitial };
 
@@ -22,7 +25,7 @@ struct AdReward {
     double amount = 1.0;
 };
 
-// How the simulated network behaves. Delays and countdowns are real time.
+// How the simulated network behaves. Delays and countdowns are real time unless `clock` is set.
 struct AdsSettings {
     // Chance that a load is filled, 0 to 1.
     float fillRate = 0.9f;
@@ -36,6 +39,8 @@ struct AdsSettings {
     // countdown, as if the player had pressed close; negative: never.
     float autoCloseSeconds = 0.5f;
     std::uint32_t seed = 1;
+    // Time moved by hand (tests); none: real time.
+    std::shared_ptr<ManualAdClock> clock = nullptr;
 };
 
 // The notifications of one ad object. They come from the SDK's own thread, in the order: loaded

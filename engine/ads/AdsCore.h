@@ -14,7 +14,7 @@ namespace engine {
 class AdShowing;
 
 struct AdsCore {
-    explicit AdsCore(const AdsSettings& s) : settings(s), rng(s.seed) {}
+    explicit AdsCore(const AdsSettings& s) : settings(s), rng(s.seed), timer(s.clock) {}
 
     float Uniform(float lo, float hi) {
         std::lock_guard lock(mutex);

@@ -1,3 +1,11 @@
+// Sections:
+//   - helpers: trimming, quoting, direction names
+//   - loading a script and Step
+//   - gestures: Swipe, Press, TapWhileShown
+//   - results and failures: exitCode, Fail, TimedOut
+//   - finding objects: Resolve, TapProblem, ShownText
+//   - Execute: the command switch
+
 #include "engine/headless/ScriptRunner.h"
 
 #include "engine/core/Log.h"

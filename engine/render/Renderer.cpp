@@ -1,3 +1,12 @@
+// Sections:
+//   - helpers: rectangles, vertices, text runs and keys
+//   - frames: BeginFrame, EndFrame, damage and covering commands
+//   - shapes: rectangles and rounded rectangles (with the software mask)
+//   - pictures: DrawSprite, DrawTexture, RecordCopy
+//   - text: FindText, MeasureText
+//   - clipping
+//   - reading pixels and saving PNGs
+
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"

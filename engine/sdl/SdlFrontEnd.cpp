@@ -1,3 +1,11 @@
+// Sections:
+//   - helpers: refresh rate, frame statistics, the renderer's kind, displays, the kept placement
+//   - construction and destruction
+//   - input: window to canvas, keys, PollInput
+//   - the window's placement
+//   - pacing, Present, screenshots
+//   - CreateSdlFrontEnd
+
 #include "engine/sdl/SdlFrontEnd.h"
 
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 // own unit name.
 
 #include "engine/core/Listener.h"
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/services/BaseManager.h"
 
 #include <functional>
 #include <string>

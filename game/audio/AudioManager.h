@@ -12,7 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/services/BaseManager.h"
 
 #include <memory>
 #include <string_view>

@@ -1,5 +1,12 @@
 // The end of a match: the win reported to the backend and its rewards shown, the loss with its one
 // extra life for a rewarded ad, the bonus coins for a rewarded ad after a win, and the way back.
+//
+// Sections:
+//   - Reset, EndMatch, the top menu's currencies
+//   - the win: reporting it and its rewards (story and endless)
+//   - the loss and its extra life for a rewarded ad
+//   - the bonus coins for a rewarded ad after a win, and the ad events
+//   - the way back: BackFromGameWon, GameLost, GameFinished, the interstitial after a match
 #include "game/battle/match/MatchEnd.h"
 
 #include "game/battle/match/GameTimeTween.h"

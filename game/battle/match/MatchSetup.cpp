@@ -1,4 +1,12 @@
 // The match's set-up: bindings, figure holders, the teams, the board and the start of the match.
+//
+// Sections:
+//   - Init and Dispose
+//   - events and ad events
+//   - animators and the board
+//   - team and enemy pictures
+//   - starting, loading and resetting the match
+//   - the teams and the dots board
 #include "game/battle/match/MatchSetup.h"
 
 #include "game/battle/match/MatchEnd.h"

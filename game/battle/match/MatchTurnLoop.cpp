@@ -1,5 +1,11 @@
 // The turn loop: the move sequence, the heroes' attacks, the enemy's turn and the player's turn,
 // chained so that each link runs the next and waits for it. Every wait is in game time.
+//
+// Sections:
+//   - chain control: starting, pausing, resuming and forgetting the turn chain
+//   - the start and the player's move (StartGameAfterSomeSeconds, ManageDotsToSwap)
+//   - attacks: the player's heroes, then the enemy's turn and attacks
+//   - StartPlayerTurn, the next endless enemy, the mana bar
 #include "game/battle/match/MatchTurnLoop.h"
 
 #include "game/battle/match/GameTimeTween.h"

@@ -1,3 +1,10 @@
+// Sections:
+//   - life cycle and input: Awake, Init, Dispose, Update, swipes and moves
+//   - status: the game status, pause and the way out
+//   - speed and special attacks
+//   - match end: forwarded to the match end
+//   - queries
+
 #include "game/battle/match/MyGameManager.h"
 
 #include "engine/core/Log.h"

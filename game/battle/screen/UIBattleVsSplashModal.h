@@ -2,7 +2,7 @@
 // The battle splash: both line-ups face each other over a "VS" until the player taps anywhere
 // (the whole splash is its start button, bound by the match controller).
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 #include <string>
 #include <vector>

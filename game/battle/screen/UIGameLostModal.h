@@ -2,7 +2,7 @@
 // The lost panel: the defeat, the offer of an extra life for a video (once per match) and the way
 // home. Its buttons wait half a second before they take taps.
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 namespace engine {
 class Button;

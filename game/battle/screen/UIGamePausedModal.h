@@ -1,7 +1,7 @@
 #pragma once
 // The pause panel: resume, or give up and go home.
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 namespace engine {
 class Button;

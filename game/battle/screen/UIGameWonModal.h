@@ -4,7 +4,7 @@
 // in endless mode) and a video for bonus coins. Its buttons wait half a second before they take
 // taps.
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 #include <array>
 #include <cstdint>

@@ -1,3 +1,8 @@
+// Sections:
+//   - helpers: the JSON form of a cell
+//   - LabSession: one board and its operations (Run, Select, Pair, Remove, SpecialAttack, Board)
+//   - BoardLab: one request line to one answer, and the read-answer loop
+
 #include "game/board/lab/BoardLab.h"
 
 #include <deque>

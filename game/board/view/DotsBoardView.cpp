@@ -1,3 +1,10 @@
+// Sections:
+//   - set-up: Init, EmptyBoard, PopulateBoard, the dot sprites and templates
+//   - pieces: placing, falling, entering and destroying dot pieces
+//   - effects: explosions and removal effects
+//   - input: canvas to board cells, presses and swipes
+//   - Update
+
 #include "game/board/view/DotsBoardView.h"
 
 #include <algorithm>

@@ -1,3 +1,11 @@
+// Sections:
+//   - session and cloud call records, request and error helpers
+//   - construction, retry pauses, the session
+//   - sending: Authorize, Send
+//   - logins: guest, display name, e-mail credentials, Apple
+//   - cloud functions: ExecuteCloudScript, SendCloudCall
+//   - display names
+
 #include "game/data/backend/PlayFabManager.h"
 
 #include "game/data/backend/BackendAnswer.h"

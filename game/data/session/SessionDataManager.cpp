@@ -1,3 +1,11 @@
+// Sections:
+//   - loading
+//   - currencies and prices
+//   - heroes and team
+//   - portraits, levels and shop
+//   - rewards
+//   - match in progress
+
 #include "game/data/session/SessionDataManager.h"
 
 #include "game/data/backend/BlankText.h"

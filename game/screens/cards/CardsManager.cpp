@@ -1,4 +1,10 @@
 // CardsManager: the hero-card rules, then the catalog cards, then the team and bench cards.
+//
+// Sections:
+//   - widget helpers
+//   - hero-card rules
+//   - catalog
+//   - team and bench
 
 #include "game/screens/cards/CardsManager.h"
 

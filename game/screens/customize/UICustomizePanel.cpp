@@ -1,3 +1,9 @@
+// Sections:
+//   - layout helpers
+//   - BuildContent: the screen's widgets
+//   - life cycle: InitPanel, DisposePanel, Back
+//   - the hero shown: InitPanelData, UpdateHeroInfo, skins, messages, rarity text
+
 #include "game/screens/customize/UICustomizePanel.h"
 
 #include "engine/core/Object.h"

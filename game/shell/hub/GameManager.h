@@ -19,7 +19,7 @@
 // of the same name: write `::Team` and `::Settings` there for the battle team and hero settings.
 
 #include "game/shell/fsm/GameSceneStateMachine.h"
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/services/BaseManager.h"
 
 class CustomPanels;
 class PlayerPrefsManager;

@@ -3,7 +3,7 @@
 // with a title bar, the title and a close button. Their widgets are direct children of the dialog's
 // object, so scripts name them "UILoginModal/btnClose", "UILoginErrorModal/lblError".
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 #include "engine/render/Geometry.h"
 

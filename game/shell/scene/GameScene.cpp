@@ -28,6 +28,7 @@
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/screens/tutorial/UITutorialPanel.h"
 #include "game/screens/wheelrewards/UIWheelRewardsPanel.h"
+#include "game/shell/panels/BaseBackground.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/hub/UILoadingPanel.h"
 #include "game/shell/loading/UISetupPanel.h"

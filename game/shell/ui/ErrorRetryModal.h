@@ -11,7 +11,7 @@
 // Widgets, for scripts and tests: "modalError" (this object), "lblErrorMessage", "btnRetry" with
 // "lblRetry", "btnCloseError" with "lblCloseError", the title "lblTitle".
 
-#include "game/shell/panels/BasePanel.h"
+#include "game/shell/panels/BaseModal.h"
 
 #include <functional>
 #include <string>

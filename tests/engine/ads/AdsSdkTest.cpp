@@ -1,9 +1,10 @@
 #include "engine/ads/AdsSdk.h"
+#include "engine/ads/ManualAdClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,20 +12,26 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using engine::AdFormat;
+using Seen = std::vector<std::string>;
 
-// Quick network: loads in 1-5 ms, ads run 30 ms.
-engine::AdsSettings Fast(float fillRate = 1.0f, std::uint32_t seed = 7) {
-    return {.fillRate = fillRate,
-            .minLoadSeconds = 0.001f,
-            .maxLoadSeconds = 0.005f,
-            .initializeSeconds = 0.001f,
-            .rewardedSeconds = 0.03f,
-            .interstitialSeconds = 0.03f,
-            .autoCloseSeconds = 0.005f,
-            .seed = seed};
-}
+// A quick network on a clock the test moves: loads take 1-5 ms, ads run 30 ms.
+class AdsSdkTest : public ::testing::Test {
+protected:
+    engine::AdsSettings Fast(float fillRate = 1.0f, std::uint32_t seed = 7) const {
+        return {.fillRate = fillRate,
+                .minLoadSeconds = 0.001f,
+                .maxLoadSeconds = 0.005f,
+                .initializeSeconds = 0.001f,
+                .rewardedSeconds = 0.03f,
+                .interstitialSeconds = 0.03f,
+                .autoCloseSeconds = 0.005f,
+                .seed = seed,
+                .clock = clock};
+    }
+
+    std::shared_ptr<engine::ManualAdClock> clock = std::make_shared<engine::ManualAdClock>();
+};
 
 // Notifications as they arrive from the SDK's thread.
 class Recorder {
@@ -46,31 +53,25 @@ public:
             offSdkThread = true;
         }
         seen.push_back(std::move(what));
-        changed.notify_all();
     }
-    // Waits until `count` notifications have come, then answers them all.
-    std::vector<std::string> WaitFor(std::size_t count, std::chrono::milliseconds limit = 3s) {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, limit, [&] { return seen.size() >= count; });
-        return seen;
-    }
-    std::vector<std::string> Now() {
+    Seen Now() {
         std::lock_guard lock(mutex);
         return seen;
     }
-    bool offSdkThread = false;
+    bool OffSdkThread() {
+        std::lock_guard lock(mutex);
+        return offSdkThread;
+    }
 
 private:
     std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::string> seen;
+    Seen seen;
+    bool offSdkThread = false;
     std::thread::id testThread = std::this_thread::get_id();
 };
 
-using Seen = std::vector<std::string>;
-
-TEST(AdsSdkTest, FillsFollowTheRateAndRepeatWithTheSeed) {
-    auto fills = [](float rate, std::uint32_t seed) {
+TEST_F(AdsSdkTest, FillsFollowTheRateAndRepeatWithTheSeed) {
+    auto fills = [this](float rate, std::uint32_t seed) {
         engine::AdsSdk sdk(Fast(rate, seed));
         Recorder r;
         std::vector<std::shared_ptr<engine::SimulatedAd>> ads;
@@ -79,12 +80,13 @@ TEST(AdsSdkTest, FillsFollowTheRateAndRepeatWithTheSeed) {
             ads.back()->SetCallbacks(r.Callbacks());
             ads.back()->Load();
         }
-        r.WaitFor(100);
+        clock->Advance(0.005f);
+        EXPECT_EQ(r.Now().size(), 100u) << "every load has answered within its longest delay";
         std::string pattern;
         for (const auto& ad : ads) {
             pattern += ad->IsLoaded() ? '1' : '0';
         }
-        EXPECT_FALSE(r.offSdkThread) << "notifications come from the SDK's own thread";
+        EXPECT_FALSE(r.OffSdkThread()) << "notifications come from the SDK's own thread";
         return pattern;
     };
     const std::string half = fills(0.5f, 11);
@@ -97,24 +99,33 @@ TEST(AdsSdkTest, FillsFollowTheRateAndRepeatWithTheSeed) {
     EXPECT_EQ(fills(0.0f, 11), std::string(100, '0'));
 }
 
-TEST(AdsSdkTest, ARewardedAdWatchedToTheEndNotifiesInOrderAndIsUsedUp) {
+TEST_F(AdsSdkTest, ARewardedAdWatchedToTheEndNotifiesInOrderAndIsUsedUp) {
     engine::AdsSdk sdk(Fast());
     Recorder r;
     auto ad = sdk.CreateAd(AdFormat::Rewarded, "gainExtraLife-unit");
     ad->SetCallbacks(r.Callbacks());
     ad->Load();
-    EXPECT_FALSE(ad->IsLoaded()) << "a load takes a moment";
-    r.WaitFor(1);
+    clock->Advance(0.0009f);
+    EXPECT_FALSE(ad->IsLoaded()) << "a load takes at least its shortest delay";
+    EXPECT_TRUE(r.Now().empty());
+    clock->Advance(0.0041f);
     ASSERT_TRUE(ad->IsLoaded());
+
     ad->Show();
     EXPECT_FALSE(ad->IsLoaded());
-    EXPECT_EQ(r.WaitFor(4), (Seen{"loaded", "opening", "reward", "closed"}));
+    clock->Advance(0.03f);
+    EXPECT_EQ(r.Now(), (Seen{"loaded", "opening", "reward"})) << "the reward comes with the countdown's end";
+    EXPECT_NE(sdk.onScreen(), nullptr) << "without a presenter the ad stays up a moment after its countdown";
+    clock->Advance(0.006f);
+    EXPECT_EQ(r.Now(), (Seen{"loaded", "opening", "reward", "closed"}));
     EXPECT_EQ(sdk.onScreen(), nullptr);
+
     ad->Show();
-    EXPECT_EQ(r.WaitFor(5).back(), "failedToShow 4") << "an ad object is shown once";
+    clock->Advance(0.0f);
+    EXPECT_EQ(r.Now().back(), "failedToShow 4") << "an ad object is shown once";
 }
 
-TEST(AdsSdkTest, ThePresenterDrawsTheCardAndClosingEarlyEarnsNothing) {
+TEST_F(AdsSdkTest, ThePresenterDrawsTheCardAndClosingEarlyEarnsNothing) {
     engine::AdsSettings settings = Fast();
     settings.rewardedSeconds = 10.0f;
     engine::AdsSdk sdk(settings);
@@ -128,20 +139,26 @@ TEST(AdsSdkTest, ThePresenterDrawsTheCardAndClosingEarlyEarnsNothing) {
     auto ad = sdk.CreateAd(AdFormat::Rewarded, "gainSpinReward-unit");
     ad->SetCallbacks(r.Callbacks());
     ad->Load();
-    r.WaitFor(1);
+    clock->Advance(0.005f);
     ad->Show();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(presentedOn, std::this_thread::get_id()) << "drawn from the thread that asked to show";
     EXPECT_EQ(card->unitId(), "gainSpinReward-unit");
-    EXPECT_GT(card->secondsLeft(), 5.0f);
+    EXPECT_FLOAT_EQ(card->secondsLeft(), 10.0f);
     EXPECT_EQ(sdk.onScreen(), card);
+
+    clock->Advance(4.0f);
+    EXPECT_NEAR(card->secondsLeft(), 6.0f, 1e-4f);
     card->Close();
-    EXPECT_EQ(r.WaitFor(3), (Seen{"loaded", "opening", "closed"}));
+    clock->Advance(0.0f);
+    EXPECT_EQ(r.Now(), (Seen{"loaded", "opening", "closed"}));
     EXPECT_TRUE(card->isClosed());
     EXPECT_FALSE(card->rewardEarned());
+    clock->Advance(10.0f);
+    EXPECT_EQ(r.Now().size(), 3u) << "the countdown running out after the close earns nothing";
 }
 
-TEST(AdsSdkTest, ClosingAfterTheCountdownEarnsTheRewardFirst) {
+TEST_F(AdsSdkTest, ClosingAfterTheCountdownEarnsTheRewardFirst) {
     engine::AdsSdk sdk(Fast());
     std::shared_ptr<engine::AdShowing> card;
     sdk.SetPresenter([&](std::shared_ptr<engine::AdShowing> c) { card = std::move(c); });
@@ -149,19 +166,19 @@ TEST(AdsSdkTest, ClosingAfterTheCountdownEarnsTheRewardFirst) {
     auto ad = sdk.CreateAd(AdFormat::Rewarded, "u");
     ad->SetCallbacks(r.Callbacks());
     ad->Load();
-    r.WaitFor(1);
+    clock->Advance(0.005f);
     ad->Show();
-    while (!card->countdownDone()) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->countdownDone());
+    clock->Advance(0.03f);
+    ASSERT_TRUE(card->countdownDone());
     card->Close();
     card->Close();
-    EXPECT_EQ(r.WaitFor(4), (Seen{"loaded", "opening", "reward", "closed"}));
-    std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(r.Now().size(), 4u) << "closing twice notifies once";
+    clock->Advance(0.0f);
+    EXPECT_EQ(r.Now(), (Seen{"loaded", "opening", "reward", "closed"})) << "closing twice notifies once";
 }
 
-TEST(AdsSdkTest, FailuresToLoadAndToShow) {
+TEST_F(AdsSdkTest, FailuresToLoadAndToShow) {
     engine::AdsSdk sdk(Fast());
     std::shared_ptr<engine::AdShowing> card;
     sdk.SetPresenter([&](std::shared_ptr<engine::AdShowing> c) { card = std::move(c); });
@@ -169,12 +186,14 @@ TEST(AdsSdkTest, FailuresToLoadAndToShow) {
     auto invalid = sdk.CreateAd(AdFormat::Rewarded, "");
     invalid->SetCallbacks(noId.Callbacks());
     invalid->Load();
-    EXPECT_EQ(noId.WaitFor(1), (Seen{"failedToLoad 1"}));
+    clock->Advance(0.0f);
+    EXPECT_EQ(noId.Now(), (Seen{"failedToLoad 1"})) << "refused at once";
 
     auto notLoaded = sdk.CreateAd(AdFormat::Interstitial, "i");
     notLoaded->SetCallbacks(early.Callbacks());
     notLoaded->Show();
-    EXPECT_EQ(early.WaitFor(1), (Seen{"failedToShow 4"}));
+    clock->Advance(0.0f);
+    EXPECT_EQ(early.Now(), (Seen{"failedToShow 4"}));
 
     auto a = sdk.CreateAd(AdFormat::Interstitial, "a");
     auto b = sdk.CreateAd(AdFormat::Interstitial, "b");
@@ -182,34 +201,40 @@ TEST(AdsSdkTest, FailuresToLoadAndToShow) {
     b->SetCallbacks(second.Callbacks());
     a->Load();
     b->Load();
-    first.WaitFor(1);
-    second.WaitFor(1);
+    clock->Advance(0.005f);
     a->Show();
     b->Show();
-    EXPECT_EQ(second.WaitFor(2), (Seen{"loaded", "failedToShow 5"})) << "one ad on screen at a time";
+    clock->Advance(0.0f);
+    EXPECT_EQ(second.Now(), (Seen{"loaded", "failedToShow 5"})) << "one ad on screen at a time";
     EXPECT_TRUE(b->IsLoaded()) << "and the refused one stays loaded";
+    ASSERT_NE(card, nullptr);
     card->Click();
     card->Close();
-    EXPECT_EQ(first.WaitFor(4), (Seen{"loaded", "opening", "leaving", "closed"}));
+    clock->Advance(0.0f);
+    EXPECT_EQ(first.Now(), (Seen{"loaded", "opening", "leaving", "closed"}));
 }
 
-TEST(AdsSdkTest, InitializeAnswersFromTheSdkThreadAndNothingComesAfterTheSdkIsGone) {
+TEST_F(AdsSdkTest, InitializeAnswersFromTheSdkThreadAndNothingComesAfterTheSdkIsGone) {
     Recorder r;
+    std::shared_ptr<engine::SimulatedAd> ad; // outlives the SDK, so it could still be notified
     {
         engine::AdsSdk sdk(Fast());
         sdk.Initialize([&](bool ready) { r.Add(ready ? "ready" : "not ready"); });
-        EXPECT_EQ(r.WaitFor(1), (Seen{"ready"}));
+        EXPECT_FALSE(sdk.isInitialized());
+        clock->Advance(0.001f);
+        EXPECT_EQ(r.Now(), (Seen{"ready"}));
         EXPECT_TRUE(sdk.isInitialized());
-        auto ad = sdk.CreateAd(AdFormat::Rewarded, "u");
+        ad = sdk.CreateAd(AdFormat::Rewarded, "u");
         ad->SetCallbacks(r.Callbacks());
         ad->Load();
-        r.WaitFor(2);
-        ad->Show(); // its reward and close are still due when the SDK goes
+        clock->Advance(0.005f);
+        ad->Show();
+        clock->Advance(0.0f); // its reward and close are still due when the SDK goes
     }
-    const std::size_t atEnd = r.Now().size();
-    std::this_thread::sleep_for(60ms);
-    EXPECT_EQ(r.Now().size(), atEnd);
-    EXPECT_FALSE(r.offSdkThread);
+    // Were the SDK's thread still running, this would wait for it to deliver the reward and close.
+    clock->Advance(1.0f);
+    EXPECT_EQ(r.Now(), (Seen{"ready", "loaded", "opening"}));
+    EXPECT_FALSE(r.OffSdkThread());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -230,9 +232,13 @@ TEST_F(GoogleMobileAdTest, SubscribersHearEveryUnitAndDetachOnlyTheirOwnHandlers
     manager.DetachRewardedVideoEvents(b); // after Restart: harmless
 }
 
-TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThread) {
+TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsItsNotification) {
     std::thread sdkThread;
     std::shared_ptr<FakeAd> ad;
+    std::shared_ptr<MainThreadDispatcher> dispatcher;
+    auto returned = std::make_shared<std::promise<void>>(); // shared: the thread may outlive a failed test
+    std::future<void> released = returned->get_future();
+    Recorder recorder;
     {
         engine::World world;
         auto* ads = GoogleMobileAd::Instance();
@@ -240,16 +246,33 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThread) {
         FakeAdsSdk* sdk = owned.get();
         ads->UseSdk(std::move(owned));
         ads->m_Platform = GoogleMobileAdPlatform::Android;
+        ads->onRewardedAdLoadedEvent.AddListener(recorder.As("loaded"));
         ads->Initialize(GoogleMobileAdConfig::Parse(CONFIG), nullptr);
         sdk->initialize(true);
         ad = sdk->Latest("life");
-        sdkThread = std::thread([ad] { ad->FinishLoad(true); });
-        while (ads->m_ThreadDispatcher->queuedCount() == 0) {
+        dispatcher = ads->m_ThreadDispatcher;
+        sdkThread = std::thread([ad, returned] {
+            ad->FinishLoad(true);
+            returned->set_value();
+        });
+        while (dispatcher->queuedCount() == 0) {
             std::this_thread::yield();
         }
+        EXPECT_EQ(released.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << "the SDK's thread waits for the main thread to take its notification";
     }
-    sdkThread.join(); // would hang if the world's end left it waiting
-    SUCCEED();
+    const bool wasReleased = released.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(wasReleased) << "the SDK's thread is still waiting after the service went";
+    if (wasReleased) {
+        sdkThread.join();
+    } else {
+        sdkThread.detach();
+    }
+    EXPECT_TRUE(recorder.heard.empty())
+        << "the notification queued when the service went is dropped, not raised";
+    EXPECT_EQ(dispatcher->queuedCount(), 0u);
+    EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->Run([] {}); }).get())
+        << "later notifications are refused at once";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/data/embedded/GameBackendServices.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/shell/hub/GameManager.h"
+#include "game/shell/panels/BaseBackground.h"
 #include "game/shell/panels/BasePanel.h"
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/scene/GameScene.h"

@@ -1,6 +1,7 @@
 #include "game/shell/panels/PanelsManager.h"
 
 #include "engine/core/World.h"
+#include "game/shell/panels/BaseBackground.h"
 #include "game/shell/panels/BasePanel.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace UI = Halvane::Utils::UserInterface;
@@ -17,14 +20,53 @@ public:
     int disables = 0;
 };
 
-TEST(UtilsUserInterface, AbsentTargetsAreSkipped) {
-    UI::Show(static_cast<engine::Object*>(nullptr), true);
-    UI::Show(static_cast<engine::Button*>(nullptr), false);
-    UI::SetEnabled(nullptr, true);
-    UI::SetInteractable(nullptr, false);
-    UI::SetText(static_cast<engine::Label*>(nullptr), "x");
-    UI::SetText(static_cast<engine::TextInput*>(nullptr), "x");
-    UI::SetImage(nullptr, engine::Sprite{"a.png"});
+// One widget of each kind a setter takes; `present` false hands the setters null pointers.
+struct Widgets {
+    explicit Widgets(engine::World& world) : object(world.CreateObject("Widget")) {
+        button = object->AddComponent<engine::Button>();
+        label = object->AddComponent<engine::Label>();
+        input = object->AddComponent<engine::TextInput>();
+        image = object->AddComponent<engine::Image>();
+    }
+    engine::Object* object;
+    engine::Button* button;
+    engine::Label* label;
+    engine::TextInput* input;
+    engine::Image* image;
+};
+
+TEST(UtilsUserInterface, EachSetterChangesItsTargetAndSkipsAnAbsentOne) {
+    struct Case {
+        const char* name;
+        std::function<void(Widgets*)> set; // null: every target absent
+        std::function<bool(const Widgets&)> changed;
+    };
+    const std::vector<Case> cases = {
+        {"Show(object)", [](Widgets* w) { UI::Show(w ? w->object : nullptr, false); },
+         [](const Widgets& w) { return !w.object->activeSelf(); }},
+        {"Show(widget)", [](Widgets* w) { UI::Show(w ? w->button : nullptr, false); },
+         [](const Widgets& w) { return !w.object->activeSelf(); }},
+        {"SetEnabled", [](Widgets* w) { UI::SetEnabled(w ? w->button : nullptr, false); },
+         [](const Widgets& w) { return !w.button->enabled(); }},
+        {"SetInteractable", [](Widgets* w) { UI::SetInteractable(w ? w->button : nullptr, false); },
+         [](const Widgets& w) { return !w.button->interactable; }},
+        {"SetText(label)", [](Widgets* w) { UI::SetText(w ? w->label : nullptr, "x"); },
+         [](const Widgets& w) { return w.label->text == "x"; }},
+        {"SetText(input)", [](Widgets* w) { UI::SetText(w ? w->input : nullptr, "x"); },
+         [](const Widgets& w) { return w.input->text() == "x"; }},
+        {"SetImage", [](Widgets* w) { UI::SetImage(w ? w->image : nullptr, engine::Sprite{"a.png"}); },
+         [](const Widgets& w) { return w.image->sprite.path == "a.png"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        Widgets widgets(world);
+        ASSERT_FALSE(c.changed(widgets));
+        c.set(nullptr);
+        EXPECT_FALSE(c.changed(widgets));
+        c.set(&widgets);
+        EXPECT_TRUE(c.changed(widgets));
+    }
 }
 
 TEST(UtilsUserInterface, ShowTouchesTheFlagOnlyOnARealChange) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The program's manager components.
+class BaseManager : public engine::Component {};
