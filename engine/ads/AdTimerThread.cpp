@@ -84,7 +84,9 @@ void AdTimerThread::Run() {
             if (tasks.empty() || manualClock) {
                 wake.wait(lock); // a manual clock wakes the thread when it moves
             } else {
-                wake.wait_until(lock, tasks.top().due);
+                // A copy: the wait reads the time while unlocked, when a Schedule may move the queue.
+                const auto due = tasks.top().due;
+                wake.wait_until(lock, due);
             }
             continue;
         }
