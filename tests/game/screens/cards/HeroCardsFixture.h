@@ -20,7 +20,7 @@
 
 class HeroCardsTest : public HomeSceneTest {
 protected:
-    struct HeroSpec {
+    struct HeroRow {
         const char* id;
         const char* rarity;
         bool bought;
@@ -38,30 +38,30 @@ protected:
                {"Epic", "Epic"}, {"Legendary", "Legendary"}, {"Unlock", "Unlock"}}},
              {"Team", {{"LblCurrentTeam", "Current team"}, {"Change", "Change"}, {"Title", "Team"}}},
              {"Customize", {{"Title", "Hero"}}}});
-        const std::vector<HeroSpec> specs = {
+        const std::vector<HeroRow> rows = {
             {"corvo", "Common", true, 1, 3, "CO", 800},     {"brina", "Uncommon", true, 99, 800000, "CO", 2500},
             {"tobbe", "Rare", true, 10, 900, "GE", 150},    {"ferro", "Epic", true, 2, 6, "GE", 350},
             {"vesk", "Common", true, 5, 100, "CO", 900},    {"lumi", "Legendary", false, 1, 0, "GE", 250},
             {"gaspo", "Common", false, 1, 0, "CO", 1200},   {"mystic", "Mythic", false, 1, 0, "CO", 10},
         };
         std::vector<CatalogHeroElement> heroes;
-        for (const HeroSpec& spec : specs) {
+        for (const HeroRow& row : rows) {
             CatalogHeroElement hero;
-            hero.Id = spec.id;
-            hero.Name = "Hero " + std::string(spec.id);
-            hero.Settings->Rarity = spec.rarity;
-            hero.IsBought = spec.bought;
-            hero.Currency = spec.currency;
-            hero.Price = spec.price;
-            *hero.Stats = {spec.level, spec.exp, 100 + 5 * (spec.level - 1) * 5, 1000.0f, 20};
-            hero.Skins = {{spec.id, "", 0, spec.bought}, {std::string(spec.id) + "_xmas", "GE", 40, false}};
+            hero.Id = row.id;
+            hero.Name = "Hero " + std::string(row.id);
+            hero.Settings->Rarity = row.rarity;
+            hero.IsBought = row.bought;
+            hero.Currency = row.currency;
+            hero.Price = row.price;
+            *hero.Stats = {row.level, row.exp, 100 + 5 * (row.level - 1) * 5, 1000.0f, 20};
+            hero.Skins = {{row.id, "", 0, row.bought}, {std::string(row.id) + "_xmas", "GE", 40, false}};
             heroes.push_back(hero);
         }
         sessionData->HeroesCatalogs.LoadCatalog(heroes);
         std::vector<TeamHeroElement> team;
         const auto& slots = CustomEnums::TeamMembers::Slots;
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            team.push_back(TeamBuilder::MakeMember(*session().GetHero(specs[i].id), slots[i]));
+            team.push_back(TeamBuilder::MakeMember(*session().GetHero(rows[i].id), slots[i]));
         }
         sessionData->TeamMembers.LoadMembers(team);
         sessionData->UserCurrencies.Coins = 1000;
