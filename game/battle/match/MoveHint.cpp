@@ -22,7 +22,7 @@ void MoveHint::Update() {
     const bool playerMayMove = match != nullptr && match->dotsBoard != nullptr && match->CanStartMove() &&
                                !match->IsGamePaused() && !match->HasMatchEnded();
     // A touch anywhere ends the hint and starts the wait again: the player is not stuck.
-    if (!playerMayMove || engine::Input::pointerDownThisFrame() || IsTurnedOff()) {
+    if (!playerMayMove || engine::Input::pointerDownThisFrame()) {
         Clear();
         idleSeconds = 0;
         return;
@@ -32,8 +32,14 @@ void MoveHint::Update() {
         return;
     }
     idleSeconds += engine::Time::unscaledDeltaTime();
+    // The switch is only changed on the settings screen, never during a turn, so it is read when
+    // a wait is over rather than on every frame; turned off, the wait simply starts again.
     if (idleSeconds >= IDLE_SECONDS) {
-        Show();
+        if (IsTurnedOff()) {
+            idleSeconds = 0;
+        } else {
+            Show();
+        }
     }
 }
 
