@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/core/World.h"
+#include "support/TempFolder.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -40,23 +41,21 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder = std::make_unique<support::TempFolder>("halvane-audio-test");
         WriteWav(Folder() / "long.wav", 5.0f);
         WriteWav(Folder() / "pop.wav", 0.5f);
     }
     static void TearDownTestSuite() {
         engine::AudioDevice::Get().Close();
-        std::filesystem::remove_all(Folder());
+        folder.reset();
     }
-    static std::filesystem::path Folder() {
-        auto folder =
-            std::filesystem::temp_directory_path() / ("halvane_audio_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
+    static const std::filesystem::path& Folder() { return folder->path; }
     static engine::AudioClip Clip(const char* name) { return {(Folder() / name).string()}; }
 
     engine::AudioSource* Player() { return world.CreateObject("Music")->AddComponent<engine::AudioSource>(); }
 
+    // The test suite's sound files, made once for all its tests.
+    static inline std::unique_ptr<support::TempFolder> folder;
     engine::World world;
 };
 
