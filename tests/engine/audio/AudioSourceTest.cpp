@@ -53,6 +53,14 @@ protected:
     static engine::AudioClip Clip(const char* name) { return {(Folder() / name).string()}; }
 
     engine::AudioSource* Player() { return world.CreateObject("Music")->AddComponent<engine::AudioSource>(); }
+    // The long clip looping, as the game's music plays.
+    engine::AudioSource* PlayMusic() {
+        engine::AudioSource* music = Player();
+        music->clip = Clip("long.wav");
+        music->loop = true;
+        music->Play();
+        return music;
+    }
 
     // The test suite's sound files, made once for all its tests.
     static inline std::unique_ptr<support::TempFolder> folder;
@@ -62,10 +70,7 @@ protected:
 TEST_F(AudioSourceTest, MusicLoopsUntilStoppedAndADisabledPlayerIsSilent) {
     if (!engine::AudioDevice::Get().available())
         GTEST_SKIP() << "SDL's dummy audio driver is not available";
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     EXPECT_TRUE(music->isPlaying());
     music->SetMute(true);
     EXPECT_TRUE(music->isPlaying());
@@ -87,10 +92,7 @@ TEST_F(AudioSourceTest, MusicLoopsUntilStoppedAndADisabledPlayerIsSilent) {
 TEST_F(AudioSourceTest, OneShotsOverlapAndLeaveTheMainClipAlone) {
     if (!engine::AudioDevice::Get().available())
         GTEST_SKIP() << "SDL's dummy audio driver is not available";
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     engine::AudioSource* effects = Player();
     for (int i = 0; i < 3; ++i)
         effects->PlayOneShot(Clip("pop.wav"));
@@ -119,10 +121,7 @@ TEST_F(AudioSourceTest, WithoutADeviceTheGameSeesTheSameStates) {
     engine::AudioDevice::Get().Close();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(engine::AudioDevice::Get().available());
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     EXPECT_TRUE(music->isPlaying());
     music->Stop();
     EXPECT_FALSE(music->isPlaying());
