@@ -16,8 +16,9 @@ PumpResult PumpUntil(const std::function<bool()>& done, const std::function<void
     const Clock::time_point start = Clock::now();
     PumpResult result;
     const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start); };
-    while (!(result.done = done())) {
-        if (result.frames >= limit.frames || spent() >= limit.time) {
+    for (;;) {
+        result.done = done();
+        if (result.done || result.frames >= limit.frames || spent() >= limit.time) {
             break;
         }
         frame();
