@@ -48,14 +48,15 @@ function(halvane_header_selfcheck name)
 endfunction()
 
 # halvane_test(NAME LABEL unit|integration|e2e SOURCES... DEPS...) — one GoogleTest program,
-# each case registered with CTest under the label.
+# each case registered with CTest under the label. Every test program links tests/support.
 function(halvane_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE halvane_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE halvane_options ${ARG_DEPS} tests_support GTest::gtest GTest::gmock
+                        GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name}

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -18,12 +19,9 @@ namespace {
 
 // A 128 x 128 picture, as a hero portrait would be, written once for the run.
 std::string PicturePath() {
-    struct Removed {
-        std::string file;
-        ~Removed() { std::filesystem::remove(file); }
-    };
-    static const Removed picture{[] {
-        std::string file = (std::filesystem::temp_directory_path() / "halvane_bench_picture.png").string();
+    static const support::TempFolder folder("halvane-bench-frame");
+    static const std::string picture = [] {
+        std::string file = (folder.path / "picture.png").string();
         engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* px = static_cast<std::uint32_t*>(s->pixels);
         for (int y = 0; y < 128; ++y)
@@ -32,8 +30,8 @@ std::string PicturePath() {
                     0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 2) << 8 | 0x80u;
         IMG_SavePNG(s.get(), file.c_str());
         return file;
-    }()};
-    return picture.file;
+    }();
+    return picture;
 }
 
 enum Mix { PICTURES, LABELS, BUTTONS, MIXED };

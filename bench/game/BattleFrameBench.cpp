@@ -22,6 +22,7 @@
 #include "game/shell/scene/GameServices.h"
 #include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
+#include "support/TempFolder.h"
 
 #include <sys/resource.h>
 
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    Game() : dataFolder(MakeDataFolder()) {
+    Game() {
         engine::Random::Seed(1);
         GameLaunchOptions::Current().seed = 1u;
         engine::FrontEndOptions options;
@@ -113,23 +114,18 @@ private:
         SceneLoader::LoadScene(world, "Bootstrap");
         ready = Run("into-battle", INTO_BATTLE);
     }
-    ~Game() {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
-    }
 
-    static std::string MakeDataFolder() {
-        char folder[] = "/tmp/halvane-bench-battle-XXXXXX";
-        const char* made = mkdtemp(folder);
-        std::string path = made != nullptr ? made : "/tmp";
-        setenv("XDG_DATA_HOME", path.c_str(), 1);
+    // Set before anything of the game is built.
+    static bool UseDataFolder(const support::TempFolder& folder) {
+        setenv("XDG_DATA_HOME", folder ? folder.path.c_str() : "/tmp", 1);
         // The texts are the English ones, whatever the machine's language.
         setenv("LC_ALL", "C.UTF-8", 1);
-        return path;
+        return true;
     }
 
     static inline Game* instance = nullptr;
-    std::string dataFolder;
+    support::TempFolder dataFolder{"halvane-bench-battle"};
+    bool dataFolderUsed = UseDataFolder(dataFolder);
     engine::World world;
     std::unique_ptr<engine::FrontEnd> front;
     bool ready = false;

@@ -6,6 +6,8 @@
 //
 // --smoke only reaches the login screen in each mode. The exit status is 1 when a run failed.
 
+#include "support/TempFolder.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,9 +30,8 @@ struct Run {
 };
 
 Run RunGame(const std::vector<std::string>& args, const std::string& display) {
-    char folderTemplate[] = "/tmp/halvane-idle-XXXXXX";
-    const char* dataFolder = mkdtemp(folderTemplate);
-    if (dataFolder == nullptr) {
+    const support::TempFolder dataFolder("halvane-idle");
+    if (!dataFolder) {
         std::perror("mkdtemp");
         return {};
     }
@@ -38,7 +39,7 @@ Run RunGame(const std::vector<std::string>& args, const std::string& display) {
     auto start = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
-        setenv("XDG_DATA_HOME", dataFolder, 1);
+        setenv("XDG_DATA_HOME", dataFolder.path.c_str(), 1);
         if (display.empty()) {
             unsetenv("DISPLAY");
         } else {
@@ -61,7 +62,6 @@ Run RunGame(const std::vector<std::string>& args, const std::string& display) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakKiB = usage.ru_maxrss;
-    std::filesystem::remove_all(dataFolder);
     return run;
 }
 

@@ -15,6 +15,7 @@
 
 #include "bench/server/ClusterLoad.h"
 #include "server/app/Server.h"
+#include "support/TempFolder.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -203,10 +204,11 @@ int main(int argc, char** argv) {
     std::printf("|------------|------------------------|-------------|------------|----------|----------|----"
                 "------|\n");
 
-    const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
-    std::filesystem::create_directories(folder);
-    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds, only);
-    std::filesystem::remove_all(folder);
+    bool ok = false;
+    {
+        const support::TempFolder folder("halvane-bench");
+        ok = RunBackend("SQLite", "sqlite:" + (folder.path / "bench.db").string(), content, seconds, only);
+    }
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {

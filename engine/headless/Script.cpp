@@ -66,107 +66,150 @@ std::optional<SwipeDirection> Direction(std::string_view word) {
     return std::nullopt;
 }
 
-// Fills `command` from the words after its name; answers what is wrong, or empty.
-std::string ReadArguments(ScriptCommand& command, std::string_view rest, float defaultTimeout) {
-    using Kind = ScriptCommand::Kind;
-    std::string_view first = NextWord(rest);
-    switch (command.kind) {
-    case Kind::Wait: {
-        auto s = Seconds(first);
-        if (!s || !Trim(rest).empty())
-            return "wait takes one number of seconds (wait 0.5)";
-        command.seconds = *s;
-        return {};
-    }
-    case Kind::WaitFor:
-    case Kind::WaitState: {
-        if (first.empty())
-            return "missing the " + std::string(command.kind == Kind::WaitFor ? "object path" : "state name");
-        command.target = first;
-        command.seconds = defaultTimeout;
-        std::string_view limit = NextWord(rest);
-        if (!limit.empty()) {
-            auto s = Seconds(limit);
-            if (!s)
-                return "the time limit must be a number of seconds, not '" + std::string(limit) + "'";
-            command.seconds = *s;
-        }
-        return Trim(rest).empty() ? std::string{} : "too many words";
-    }
-    case Kind::Tap:
-    case Kind::ExpectState:
-    case Kind::ExpectHidden:
-    case Kind::Screenshot:
-        if (first.empty())
-            return "missing its argument";
-        command.target = first;
-        return Trim(rest).empty() ? std::string{} : "too many words";
-    case Kind::Key:
-        if (first != "escape" || !Trim(rest).empty())
-            return "the only key is escape (key escape)";
-        command.target = first;
-        return {};
-    case Kind::ExpectText:
-        if (first.empty())
-            return "missing the label's path (expect-text PATH TEXT)";
-        command.target = first;
-        command.text = Unescape(Trim(rest));
-        return {};
-    case Kind::Type:
-        if (first.empty() || Trim(rest).empty())
-            return "type takes the input's path and the text (type inputEmail ada@example.org)";
-        command.target = first;
-        command.text = Unescape(Trim(rest));
-        return {};
-    case Kind::Game:
-        if (first.empty())
-            return "missing the game's command (game backend stop)";
-        command.text = std::string(first) + (Trim(rest).empty() ? "" : " " + std::string(Trim(rest)));
-        return {};
-    case Kind::TapWhileShown: {
-        auto most = Whole(NextWord(rest));
-        if (first.empty() || !most || *most < 1 || !Trim(rest).empty())
-            return "tap-while-shown takes the widget's path and the most taps, 1 or more "
-                   "(tap-while-shown btnSkipParagraph 20)";
-        command.target = first;
-        command.count = *most;
-        return {};
-    }
-    case Kind::Swipe: {
-        auto row = Whole(first);
-        auto column = Whole(NextWord(rest));
-        auto direction = Direction(NextWord(rest));
-        if (!row || !column || !direction || !Trim(rest).empty())
-            return "swipe takes a row, a column and up, down, left or right (swipe 3 4 right)";
-        command.row = *row;
-        command.column = *column;
-        command.direction = *direction;
-        return {};
-    }
-    }
-    return "unknown command";
+// One command's syntax: its name, what it becomes, and its argument reader, which fills the
+// command from the words after the name and answers what is wrong (`usage` when the line is
+// plainly malformed), or empty.
+struct CommandSyntax {
+    std::string_view name;
+    ScriptCommand::Kind kind;
+    std::string_view usage;
+    std::string (*read)(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest,
+                        float defaultTimeout);
+
+    std::string Usage() const { return std::string(usage); }
+};
+
+std::string NothingMore(std::string_view rest) {
+    return Trim(rest).empty() ? std::string{} : "too many words";
 }
 
-std::optional<ScriptCommand::Kind> KindOf(std::string_view word) {
-    using Kind = ScriptCommand::Kind;
-    static constexpr std::pair<std::string_view, Kind> NAMES[] = {{"wait", Kind::Wait},
-                                                                  {"wait-for", Kind::WaitFor},
-                                                                  {"wait-state", Kind::WaitState},
-                                                                  {"tap", Kind::Tap},
-                                                                  {"tap-while-shown", Kind::TapWhileShown},
-                                                                  {"swipe", Kind::Swipe},
-                                                                  {"key", Kind::Key},
-                                                                  {"expect-state", Kind::ExpectState},
-                                                                  {"expect-text", Kind::ExpectText},
-                                                                  {"expect-hidden", Kind::ExpectHidden},
-                                                                  {"screenshot", Kind::Screenshot},
-                                                                  {"type", Kind::Type},
-                                                                  {"game", Kind::Game}};
-    for (const auto& [name, kind] : NAMES) {
-        if (name == word)
-            return kind;
+// wait SECONDS
+std::string ReadSeconds(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest, float) {
+    auto s = Seconds(NextWord(rest));
+    if (!s || !Trim(rest).empty())
+        return syntax.Usage();
+    command.seconds = *s;
+    return {};
+}
+
+// wait-for PATH [TIMEOUT], wait-state STATE [TIMEOUT]
+std::string ReadTargetAndLimit(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest,
+                               float defaultTimeout) {
+    std::string_view first = NextWord(rest);
+    if (first.empty())
+        return syntax.Usage();
+    command.target = first;
+    command.seconds = defaultTimeout;
+    std::string_view limit = NextWord(rest);
+    if (!limit.empty()) {
+        auto s = Seconds(limit);
+        if (!s)
+            return "the time limit must be a number of seconds, not '" + std::string(limit) + "'";
+        command.seconds = *s;
     }
-    return std::nullopt;
+    return NothingMore(rest);
+}
+
+// tap PATH, expect-state STATE, expect-hidden PATH, screenshot FILE
+std::string ReadTarget(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest, float) {
+    std::string_view first = NextWord(rest);
+    if (first.empty())
+        return syntax.Usage();
+    command.target = first;
+    return NothingMore(rest);
+}
+
+// key escape
+std::string ReadKey(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest, float) {
+    std::string_view first = NextWord(rest);
+    if (first != "escape" || !Trim(rest).empty())
+        return syntax.Usage();
+    command.target = first;
+    return {};
+}
+
+// expect-text PATH [TEXT]: an empty text expects an empty label.
+std::string ReadTargetAndText(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest,
+                              float) {
+    std::string_view first = NextWord(rest);
+    if (first.empty())
+        return syntax.Usage();
+    command.target = first;
+    command.text = Unescape(Trim(rest));
+    return {};
+}
+
+// type PATH TEXT
+std::string ReadTargetAndSomeText(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest,
+                                  float timeout) {
+    std::string_view peek = rest;
+    if (NextWord(peek).empty() || Trim(peek).empty())
+        return syntax.Usage();
+    return ReadTargetAndText(syntax, command, rest, timeout);
+}
+
+// game WORDS...: the words as one text, blanks between them folded after the first.
+std::string ReadWords(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest, float) {
+    std::string_view first = NextWord(rest);
+    if (first.empty())
+        return syntax.Usage();
+    command.text = std::string(first) + (Trim(rest).empty() ? "" : " " + std::string(Trim(rest)));
+    return {};
+}
+
+// tap-while-shown PATH MAX
+std::string ReadTargetAndCount(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest,
+                               float) {
+    std::string_view first = NextWord(rest);
+    auto most = Whole(NextWord(rest));
+    if (first.empty() || !most || *most < 1 || !Trim(rest).empty())
+        return syntax.Usage();
+    command.target = first;
+    command.count = *most;
+    return {};
+}
+
+// swipe ROW COL DIR
+std::string ReadSwipe(const CommandSyntax& syntax, ScriptCommand& command, std::string_view rest, float) {
+    auto row = Whole(NextWord(rest));
+    auto column = Whole(NextWord(rest));
+    auto direction = Direction(NextWord(rest));
+    if (!row || !column || !direction || !Trim(rest).empty())
+        return syntax.Usage();
+    command.row = *row;
+    command.column = *column;
+    command.direction = *direction;
+    return {};
+}
+
+using Kind = ScriptCommand::Kind;
+const CommandSyntax COMMANDS[] = {
+    {"wait", Kind::Wait, "wait takes one number of seconds (wait 0.5)", ReadSeconds},
+    {"wait-for", Kind::WaitFor, "missing the object path", ReadTargetAndLimit},
+    {"wait-state", Kind::WaitState, "missing the state name", ReadTargetAndLimit},
+    {"tap", Kind::Tap, "missing its argument", ReadTarget},
+    {"tap-while-shown", Kind::TapWhileShown,
+     "tap-while-shown takes the widget's path and the most taps, 1 or more (tap-while-shown btnSkipParagraph "
+     "20)",
+     ReadTargetAndCount},
+    {"swipe", Kind::Swipe, "swipe takes a row, a column and up, down, left or right (swipe 3 4 right)",
+     ReadSwipe},
+    {"key", Kind::Key, "the only key is escape (key escape)", ReadKey},
+    {"expect-state", Kind::ExpectState, "missing its argument", ReadTarget},
+    {"expect-text", Kind::ExpectText, "missing the label's path (expect-text PATH TEXT)", ReadTargetAndText},
+    {"expect-hidden", Kind::ExpectHidden, "missing its argument", ReadTarget},
+    {"screenshot", Kind::Screenshot, "missing its argument", ReadTarget},
+    {"type", Kind::Type, "type takes the input's path and the text (type inputEmail ada@example.org)",
+     ReadTargetAndSomeText},
+    {"game", Kind::Game, "missing the game's command (game backend stop)", ReadWords},
+};
+
+const CommandSyntax* SyntaxOf(std::string_view word) {
+    for (const CommandSyntax& syntax : COMMANDS) {
+        if (syntax.name == word)
+            return &syntax;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -186,11 +229,11 @@ ScriptParse ParseScript(std::string name, std::string_view source, float default
         ScriptCommand command;
         command.line = number;
         command.source = std::string(body);
-        auto kind = KindOf(word);
-        std::string problem = kind ? "" : "unknown command '" + std::string(word) + "'";
-        if (kind) {
-            command.kind = *kind;
-            problem = ReadArguments(command, rest, defaultTimeoutSeconds);
+        const CommandSyntax* syntax = SyntaxOf(word);
+        std::string problem = syntax ? "" : "unknown command '" + std::string(word) + "'";
+        if (syntax) {
+            command.kind = syntax->kind;
+            problem = syntax->read(*syntax, command, rest, defaultTimeoutSeconds);
         }
         if (!problem.empty())
             return {std::nullopt, script.name + ":" + std::to_string(number) + ": " + problem + " in '" +

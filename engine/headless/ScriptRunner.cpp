@@ -1,10 +1,10 @@
 // Sections:
 //   - helpers: trimming, quoting, direction names
 //   - loading a script and Step
-//   - gestures: Swipe, Press, TapWhileShown
-//   - results and failures: exitCode, Fail, TimedOut
+//   - results and failures: exitCode, Fail, TimedOut, WaitUntil
 //   - finding objects: Resolve, TapProblem, ShownText
-//   - Execute: the command switch
+//   - the commands: Execute's table of handlers, one handler per command
+//   - gestures: PlaySwipeGesture, Press, TapWhileShown
 
 #include "engine/headless/ScriptRunner.h"
 
@@ -108,76 +108,6 @@ bool ScriptRunner::Step(FrontEnd& frontEnd) {
     return false;
 }
 
-// Press on the dot, move there in SWIPE_MOVES steps, release: one frame each.
-ScriptRunner::Progress ScriptRunner::Swipe(const ScriptCommand& command, FrontEnd& frontEnd) {
-    constexpr int SWIPE_MOVES = 3;
-    if (phase == 0) {
-        gesture = hooks.swipeGesture(command.row, command.column, command.direction);
-        if (!gesture.error.empty()) {
-            Fail(command, "the swipe " + std::string(DirectionName(command.direction)) +
-                              " was not taken: " + gesture.error);
-            return Progress::Done;
-        }
-        frontEnd.InjectPointerDown(gesture.from);
-    } else if (phase <= SWIPE_MOVES) {
-        float t = float(phase) / SWIPE_MOVES;
-        frontEnd.InjectPointerMove(gesture.from + (gesture.to - gesture.from) * t);
-    } else {
-        frontEnd.InjectPointerUp(gesture.to);
-        return Progress::DoneAfterFrame;
-    }
-    ++phase;
-    return Progress::NeedsFrame;
-}
-
-ScriptRunner::Progress ScriptRunner::Press(const ScriptCommand& command, FrontEnd& frontEnd) {
-    Object* found = nullptr;
-    std::string problem = TapProblem(frontEnd, command.target, found);
-    if (!problem.empty()) {
-        Fail(command, problem);
-        return Progress::Done;
-    }
-    Object& target = *found;
-    Canvas::Layout(frontEnd.world().root());
-    Rect r = Canvas::WorldRect(target);
-    tapAt = {r.x, r.y};
-    // Like a finger: the press goes to whatever is on top there, and the script says so.
-    Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), tapAt);
-    if (!taker || taker->object() != &target) {
-        std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
-        LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
-                   target.Path() + " goes to " + other + ", which lies over it");
-    }
-    frontEnd.InjectPointerDown(tapAt);
-    phase = 1;
-    return Progress::NeedsFrame;
-}
-
-// Press, release, one more frame, look again: the frame after the release lets what the tap
-// started (a state change, a routine's first step) settle before the widget is looked for.
-ScriptRunner::Progress ScriptRunner::TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd) {
-    if (phase == 1) {
-        frontEnd.InjectPointerUp(tapAt);
-        ++taps;
-        phase = 2;
-        return Progress::NeedsFrame;
-    }
-    if (phase == 2) {
-        phase = 0;
-        return Progress::NeedsFrame;
-    }
-    // Shown means one active object answers to the path; a path that names several is a mistake
-    // of the script, as it is for tap.
-    if (frontEnd.world().FindAllByPathOrTail(command.target).empty())
-        return Progress::Done;
-    if (taps >= command.count) {
-        LogWarning(script.name + ":" + std::to_string(command.line) + ": " + command.target +
-                   " is still shown after " + std::to_string(taps) + " taps");
-        return Progress::Done;
-    }
-    return Press(command, frontEnd);
-}
-
 int ScriptRunner::exitCode() const {
     if (failed())
         return 1;
@@ -262,133 +192,229 @@ std::string ScriptRunner::ShownText(Object& object) const {
     return {};
 }
 
+// The handler of each command kind; the parser (Script.cpp) holds each one's name and syntax.
 ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, FrontEnd& frontEnd) {
     using Kind = ScriptCommand::Kind;
-    switch (command.kind) {
-    case Kind::Wait:
-        return Time::unscaledTime() - startFrameTime >= command.seconds ? Progress::Done
-                                                                        : Progress::NeedsFrame;
-
-    case Kind::WaitFor: {
-        Object* target = nullptr;
-        std::string why;
-        target = Resolve(frontEnd, command.target, why);
-        if (target && target->GetComponent<Button>())
-            why = TapProblem(frontEnd, command.target, target);
-        return WaitUntil(command, why.empty(), why);
-    }
-
-    case Kind::WaitState:
-    case Kind::ExpectState: {
-        if (!hooks.currentState) {
-            Fail(command, "this program gives the script no state to look at");
-            return Progress::Done;
-        }
-        std::string state = hooks.currentState();
-        if (command.kind == Kind::WaitState)
-            return WaitUntil(command, state == command.target, "the state is " + state);
-        if (state != command.target)
-            Fail(command, "expected the state " + command.target + ", the state is " + state);
-        return Progress::Done;
-    }
-
-    case Kind::Tap: {
-        if (phase == 1) {
-            frontEnd.InjectPointerUp(tapAt);
-            return Progress::DoneAfterFrame;
-        }
-        return Press(command, frontEnd);
-    }
-
-    case Kind::TapWhileShown:
-        return TapWhileShown(command, frontEnd);
-
-    case Kind::Swipe: {
-        if (hooks.swipeGesture)
-            return Swipe(command, frontEnd);
-        if (!hooks.swipe) {
-            Fail(command, "this program gives the script no board to swipe on");
-            return Progress::Done;
-        }
-        std::string problem = hooks.swipe(command.row, command.column, command.direction);
-        if (!problem.empty())
-            Fail(command,
-                 "the swipe " + std::string(DirectionName(command.direction)) + " was not taken: " + problem);
-        return Progress::Done;
-    }
-
-    case Kind::Key:
-        frontEnd.InjectKey(Key::Escape);
-        return Progress::DoneAfterFrame;
-
-    case Kind::Type: {
-        std::string why;
-        Object* target = Resolve(frontEnd, command.target, why);
-        auto* input = target ? target->GetComponent<TextInput>() : nullptr;
-        if (!target)
-            Fail(command, why);
-        else if (!input)
-            Fail(command, target->Path() + " is not a text input");
-        else if (!input->IsInteractable())
-            Fail(command, target->Path() + " does not take typing");
-        else
-            input->Insert(command.text);
-        return failed() ? Progress::Done : Progress::DoneAfterFrame;
-    }
-
-    case Kind::Game: {
-        if (!hooks.gameCommand) {
-            Fail(command, "this program takes no game commands");
-            return Progress::Done;
-        }
-        if (std::optional<GameWait> wait = hooks.gameWait ? hooks.gameWait(command.text) : std::nullopt) {
-            if (!wait->error.empty()) {
-                Fail(command, wait->error);
-                return Progress::Done;
-            }
-            return WaitUntil(command, wait->timeoutSeconds, wait->satisfied, wait->seen);
-        }
-        std::string problem = hooks.gameCommand(command.text);
-        if (!problem.empty())
-            Fail(command, problem);
-        return Progress::Done;
-    }
-
-    case Kind::ExpectHidden: {
-        std::vector<Object*> shown = frontEnd.world().FindAllByPathOrTail(command.target);
-        if (!shown.empty())
-            Fail(command, "expected no active object " + Quote(command.target) + ", " + shown[0]->Path() +
-                              " is active");
-        return Progress::Done;
-    }
-
-    case Kind::ExpectText: {
-        std::string why;
-        Object* target = Resolve(frontEnd, command.target, why);
-        if (!target) {
-            Fail(command, why);
-            return Progress::Done;
-        }
-        std::string shown = TrimEnd(ShownText(*target));
-        if (shown != TrimEnd(command.text))
-            Fail(command, "expected " + Quote(TrimEnd(command.text)) + ", " + target->Path() + " shows " +
-                              Quote(shown));
-        return Progress::Done;
-    }
-
-    case Kind::Screenshot: {
-        std::filesystem::path file(command.target);
-        if (file.is_relative() && !options.outputFolder.empty())
-            file = std::filesystem::path(options.outputFolder) / file;
-        std::error_code ec;
-        if (file.has_parent_path())
-            std::filesystem::create_directories(file.parent_path(), ec);
-        if (!frontEnd.Screenshot(file.string()))
-            Fail(command, "the screenshot " + file.string() + " could not be written");
-        return Progress::Done;
-    }
+    using Handler = Progress (ScriptRunner::*)(const ScriptCommand&, FrontEnd&);
+    static constexpr std::pair<Kind, Handler> HANDLERS[] = {
+        {Kind::Wait, &ScriptRunner::Wait},
+        {Kind::WaitFor, &ScriptRunner::WaitFor},
+        {Kind::WaitState, &ScriptRunner::WaitState},
+        {Kind::Tap, &ScriptRunner::Tap},
+        {Kind::TapWhileShown, &ScriptRunner::TapWhileShown},
+        {Kind::Swipe, &ScriptRunner::Swipe},
+        {Kind::Key, &ScriptRunner::PressKey},
+        {Kind::ExpectState, &ScriptRunner::ExpectState},
+        {Kind::ExpectText, &ScriptRunner::ExpectText},
+        {Kind::ExpectHidden, &ScriptRunner::ExpectHidden},
+        {Kind::Screenshot, &ScriptRunner::Screenshot},
+        {Kind::Type, &ScriptRunner::Type},
+        {Kind::Game, &ScriptRunner::Game},
+    };
+    for (const auto& [kind, handler] : HANDLERS) {
+        if (kind == command.kind)
+            return (this->*handler)(command, frontEnd);
     }
     return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Wait(const ScriptCommand& command, FrontEnd&) {
+    return Time::unscaledTime() - startFrameTime >= command.seconds ? Progress::Done : Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::WaitFor(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::string why;
+    Object* target = Resolve(frontEnd, command.target, why);
+    if (target && target->GetComponent<Button>())
+        why = TapProblem(frontEnd, command.target, target);
+    return WaitUntil(command, why.empty(), why);
+}
+
+// The current state's name, or empty with the line failed when the program gives none.
+std::optional<std::string> ScriptRunner::State(const ScriptCommand& command) {
+    if (!hooks.currentState) {
+        Fail(command, "this program gives the script no state to look at");
+        return std::nullopt;
+    }
+    return hooks.currentState();
+}
+
+ScriptRunner::Progress ScriptRunner::WaitState(const ScriptCommand& command, FrontEnd&) {
+    std::optional<std::string> state = State(command);
+    if (!state)
+        return Progress::Done;
+    return WaitUntil(command, *state == command.target, "the state is " + *state);
+}
+
+ScriptRunner::Progress ScriptRunner::ExpectState(const ScriptCommand& command, FrontEnd&) {
+    std::optional<std::string> state = State(command);
+    if (state && *state != command.target)
+        Fail(command, "expected the state " + command.target + ", the state is " + *state);
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Tap(const ScriptCommand& command, FrontEnd& frontEnd) {
+    if (phase == 1) {
+        frontEnd.InjectPointerUp(tapAt);
+        return Progress::DoneAfterFrame;
+    }
+    return Press(command, frontEnd);
+}
+
+ScriptRunner::Progress ScriptRunner::Swipe(const ScriptCommand& command, FrontEnd& frontEnd) {
+    if (hooks.swipeGesture)
+        return PlaySwipeGesture(command, frontEnd);
+    if (!hooks.swipe) {
+        Fail(command, "this program gives the script no board to swipe on");
+        return Progress::Done;
+    }
+    std::string problem = hooks.swipe(command.row, command.column, command.direction);
+    if (!problem.empty())
+        Fail(command,
+             "the swipe " + std::string(DirectionName(command.direction)) + " was not taken: " + problem);
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::PressKey(const ScriptCommand&, FrontEnd& frontEnd) {
+    frontEnd.InjectKey(Key::Escape);
+    return Progress::DoneAfterFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::Type(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::string why;
+    Object* target = Resolve(frontEnd, command.target, why);
+    auto* input = target ? target->GetComponent<TextInput>() : nullptr;
+    if (!target)
+        Fail(command, why);
+    else if (!input)
+        Fail(command, target->Path() + " is not a text input");
+    else if (!input->IsInteractable())
+        Fail(command, target->Path() + " does not take typing");
+    else
+        input->Insert(command.text);
+    return failed() ? Progress::Done : Progress::DoneAfterFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::Game(const ScriptCommand& command, FrontEnd&) {
+    if (!hooks.gameCommand) {
+        Fail(command, "this program takes no game commands");
+        return Progress::Done;
+    }
+    if (std::optional<GameWait> wait = hooks.gameWait ? hooks.gameWait(command.text) : std::nullopt) {
+        if (!wait->error.empty()) {
+            Fail(command, wait->error);
+            return Progress::Done;
+        }
+        return WaitUntil(command, wait->timeoutSeconds, wait->satisfied, wait->seen);
+    }
+    std::string problem = hooks.gameCommand(command.text);
+    if (!problem.empty())
+        Fail(command, problem);
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::ExpectHidden(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::vector<Object*> shown = frontEnd.world().FindAllByPathOrTail(command.target);
+    if (!shown.empty())
+        Fail(command,
+             "expected no active object " + Quote(command.target) + ", " + shown[0]->Path() + " is active");
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::ExpectText(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::string why;
+    Object* target = Resolve(frontEnd, command.target, why);
+    if (!target) {
+        Fail(command, why);
+        return Progress::Done;
+    }
+    std::string shown = TrimEnd(ShownText(*target));
+    if (shown != TrimEnd(command.text))
+        Fail(command,
+             "expected " + Quote(TrimEnd(command.text)) + ", " + target->Path() + " shows " + Quote(shown));
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Screenshot(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::filesystem::path file(command.target);
+    if (file.is_relative() && !options.outputFolder.empty())
+        file = std::filesystem::path(options.outputFolder) / file;
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    if (!frontEnd.Screenshot(file.string()))
+        Fail(command, "the screenshot " + file.string() + " could not be written");
+    return Progress::Done;
+}
+
+// Press on the dot, move there in SWIPE_MOVES steps, release: one frame each.
+ScriptRunner::Progress ScriptRunner::PlaySwipeGesture(const ScriptCommand& command, FrontEnd& frontEnd) {
+    constexpr int SWIPE_MOVES = 3;
+    if (phase == 0) {
+        gesture = hooks.swipeGesture(command.row, command.column, command.direction);
+        if (!gesture.error.empty()) {
+            Fail(command, "the swipe " + std::string(DirectionName(command.direction)) +
+                              " was not taken: " + gesture.error);
+            return Progress::Done;
+        }
+        frontEnd.InjectPointerDown(gesture.from);
+    } else if (phase <= SWIPE_MOVES) {
+        float t = float(phase) / SWIPE_MOVES;
+        frontEnd.InjectPointerMove(gesture.from + (gesture.to - gesture.from) * t);
+    } else {
+        frontEnd.InjectPointerUp(gesture.to);
+        return Progress::DoneAfterFrame;
+    }
+    ++phase;
+    return Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::Press(const ScriptCommand& command, FrontEnd& frontEnd) {
+    Object* found = nullptr;
+    std::string problem = TapProblem(frontEnd, command.target, found);
+    if (!problem.empty()) {
+        Fail(command, problem);
+        return Progress::Done;
+    }
+    Object& target = *found;
+    Canvas::Layout(frontEnd.world().root());
+    Rect r = Canvas::WorldRect(target);
+    tapAt = {r.x, r.y};
+    // Like a finger: the press goes to whatever is on top there, and the script says so.
+    Selectable* taker = EventSystem::PressTargetAt(frontEnd.world().root(), tapAt);
+    if (!taker || taker->object() != &target) {
+        std::string other = taker && taker->object() ? taker->object()->Path() : std::string("nothing");
+        LogWarning(script.name + ":" + std::to_string(command.line) + ": the tap at the centre of " +
+                   target.Path() + " goes to " + other + ", which lies over it");
+    }
+    frontEnd.InjectPointerDown(tapAt);
+    phase = 1;
+    return Progress::NeedsFrame;
+}
+
+// Press, release, one more frame, look again: the frame after the release lets what the tap
+// started (a state change, a routine's first step) settle before the widget is looked for.
+ScriptRunner::Progress ScriptRunner::TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd) {
+    if (phase == 1) {
+        frontEnd.InjectPointerUp(tapAt);
+        ++taps;
+        phase = 2;
+        return Progress::NeedsFrame;
+    }
+    if (phase == 2) {
+        phase = 0;
+        return Progress::NeedsFrame;
+    }
+    // Shown means one active object answers to the path; a path that names several is a mistake
+    // of the script, as it is for tap.
+    if (frontEnd.world().FindAllByPathOrTail(command.target).empty())
+        return Progress::Done;
+    if (taps >= command.count) {
+        LogWarning(script.name + ":" + std::to_string(command.line) + ": " + command.target +
+                   " is still shown after " + std::to_string(taps) + " taps");
+        return Progress::Done;
+    }
+    return Press(command, frontEnd);
 }
 
 } // namespace engine

@@ -111,9 +111,24 @@ public:
 private:
     // DoneAfterFrame: the line is over, but what it injected needs a frame before the next line.
     enum class Progress { Done, NeedsFrame, DoneAfterFrame };
+    // Runs the command's handler, one per kind.
     Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
-    Progress Swipe(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Wait(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress WaitFor(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress WaitState(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Tap(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Swipe(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress PressKey(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress ExpectState(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress ExpectText(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress ExpectHidden(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Screenshot(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Type(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress Game(const ScriptCommand& command, FrontEnd& frontEnd);
+    std::optional<std::string> State(const ScriptCommand& command);
+    // The swipe played as a finger: press on the dot, a few moves, release, one per frame.
+    Progress PlaySwipeGesture(const ScriptCommand& command, FrontEnd& frontEnd);
     // The press of a tap at the centre of the command's button (phase 1: its release follows a
     // frame later at tapAt), or the failure when the button does not take taps.
     Progress Press(const ScriptCommand& command, FrontEnd& frontEnd);

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/core/World.h"
+#include "support/TempFolder.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -40,33 +41,36 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder = std::make_unique<support::TempFolder>("halvane-audio-test");
         WriteWav(Folder() / "long.wav", 5.0f);
         WriteWav(Folder() / "pop.wav", 0.5f);
     }
     static void TearDownTestSuite() {
         engine::AudioDevice::Get().Close();
-        std::filesystem::remove_all(Folder());
+        folder.reset();
     }
-    static std::filesystem::path Folder() {
-        auto folder =
-            std::filesystem::temp_directory_path() / ("halvane_audio_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
+    static const std::filesystem::path& Folder() { return folder->path; }
     static engine::AudioClip Clip(const char* name) { return {(Folder() / name).string()}; }
 
     engine::AudioSource* Player() { return world.CreateObject("Music")->AddComponent<engine::AudioSource>(); }
+    // The long clip looping, as the game's music plays.
+    engine::AudioSource* PlayMusic() {
+        engine::AudioSource* music = Player();
+        music->clip = Clip("long.wav");
+        music->loop = true;
+        music->Play();
+        return music;
+    }
 
+    // The test suite's sound files, made once for all its tests.
+    static inline std::unique_ptr<support::TempFolder> folder;
     engine::World world;
 };
 
 TEST_F(AudioSourceTest, MusicLoopsUntilStoppedAndADisabledPlayerIsSilent) {
     if (!engine::AudioDevice::Get().available())
         GTEST_SKIP() << "SDL's dummy audio driver is not available";
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     EXPECT_TRUE(music->isPlaying());
     music->SetMute(true);
     EXPECT_TRUE(music->isPlaying());
@@ -88,10 +92,7 @@ TEST_F(AudioSourceTest, MusicLoopsUntilStoppedAndADisabledPlayerIsSilent) {
 TEST_F(AudioSourceTest, OneShotsOverlapAndLeaveTheMainClipAlone) {
     if (!engine::AudioDevice::Get().available())
         GTEST_SKIP() << "SDL's dummy audio driver is not available";
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     engine::AudioSource* effects = Player();
     for (int i = 0; i < 3; ++i)
         effects->PlayOneShot(Clip("pop.wav"));
@@ -120,10 +121,7 @@ TEST_F(AudioSourceTest, WithoutADeviceTheGameSeesTheSameStates) {
     engine::AudioDevice::Get().Close();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(engine::AudioDevice::Get().available());
-    engine::AudioSource* music = Player();
-    music->clip = Clip("long.wav");
-    music->loop = true;
-    music->Play();
+    engine::AudioSource* music = PlayMusic();
     EXPECT_TRUE(music->isPlaying());
     music->Stop();
     EXPECT_FALSE(music->isPlaying());

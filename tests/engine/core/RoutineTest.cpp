@@ -4,6 +4,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,8 @@ protected:
     // Steps frames of a fixed real delta until done() holds; answers the real time it took.
     template <class F> double RunUntil(F done, float dt = 0.125f, int maxFrames = 1000) {
         const double start = Time::unscaledTime();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            world.Step(dt);
-        }
+        (void)support::PumpUntil(
+            done, [&] { world.Step(dt); }, support::PumpLimit::Frames(maxFrames));
         return Time::unscaledTime() - start;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -73,12 +74,10 @@ TEST_F(HeadlessFrontEndTest, InjectedPressAndReleaseClickInCanvasUnitsOrPixels) 
 TEST_F(HeadlessFrontEndTest, ScreenshotDrawsTheSceneAsItIsIntoAPng) {
     AddButton({0, 800}, Color::Rgb(0xFF0000));
     frontEnd.Frame();
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("halvane_headless_shot_" + std::to_string(getpid()) + ".png"))
-                           .string();
+    const support::TempFolder folder("halvane-headless-shot");
+    const std::string path = (folder.path / "shot.png").string();
     ASSERT_TRUE(frontEnd.Screenshot(path));
     engine::SurfacePtr png(IMG_Load(path.c_str()));
-    std::filesystem::remove(path);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->w, engine::CANVAS_WIDTH);
     EXPECT_EQ(png->h, engine::CANVAS_HEIGHT);

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,6 @@ protected:
             return command == "backend stop" ? std::string{} : std::string("no such thing");
         };
     }
-    void TearDown() override { std::filesystem::remove_all(outputs); }
 
     engine::Button* AddButton(engine::Object* parent, const char* name, Vec2 at) {
         engine::Object* o = parent->CreateChild(name);
@@ -87,7 +87,7 @@ protected:
 
     engine::ScriptRunner Run(const std::string& source) {
         engine::ScriptOptions options;
-        options.outputFolder = outputs.string();
+        options.outputFolder = outputs.path.string();
         options.defaultTimeoutSeconds = 0.2f;
         engine::ScriptRunner script("counter.script", source, hooks, options);
         long frames = frontEnd.Run([&] { return script.Step(frontEnd); });
@@ -95,8 +95,7 @@ protected:
         return script;
     }
 
-    std::filesystem::path outputs =
-        std::filesystem::temp_directory_path() / ("halvane_script_test_" + std::to_string(getpid()));
+    support::TempFolder outputs{"halvane-script-test"};
     engine::World world;
     engine::HeadlessFrontEnd frontEnd{world};
     engine::ScriptHooks hooks;
@@ -128,7 +127,7 @@ screenshot shots/home.png
     EXPECT_TRUE(script.done());
     EXPECT_EQ(screen->count, 2);
     EXPECT_EQ(swipes, "3,4,3;");
-    EXPECT_TRUE(std::filesystem::exists(outputs / "shots" / "home.png"));
+    EXPECT_TRUE(std::filesystem::exists(outputs.path / "shots" / "home.png"));
 }
 
 struct FailingCase {

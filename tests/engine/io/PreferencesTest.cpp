@@ -1,7 +1,8 @@
 #include "engine/io/Preferences.h"
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
+#include "tests/support/FolderNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ void WriteFile(const std::filesystem::path& p, const std::string& text) {
 }
 
 TEST(PreferencesTest, ValuesOfEachKindSurviveARestartExactly) {
-    TempFolder dir;
+    support::TempFolder dir;
     const float floats[] = {0.1f, 1.0f / 3.0f, -std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::denorm_min()};
     {
@@ -44,7 +45,7 @@ TEST(PreferencesTest, ValuesOfEachKindSurviveARestartExactly) {
 }
 
 TEST(PreferencesTest, AbsentKeysAndKeysOfAnotherKindAnswerTheAbsentValues) {
-    TempFolder dir;
+    support::TempFolder dir;
     Preferences prefs(dir.path);
     EXPECT_EQ(prefs.GetString("Nothing"), "");
     EXPECT_EQ(prefs.GetInt("Nothing"), -2147483648LL);
@@ -60,7 +61,7 @@ TEST(PreferencesTest, AbsentKeysAndKeysOfAnotherKindAnswerTheAbsentValues) {
 }
 
 TEST(PreferencesTest, ANonFiniteFloatIsRefusedAndTheOldValueKept) {
-    TempFolder dir;
+    support::TempFolder dir;
     Preferences prefs(dir.path);
     engine::LogCapture log;
     prefs.SetFloat("GameTimeScale", 2.0f);
@@ -74,7 +75,7 @@ TEST(PreferencesTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     const std::string broken[] = {"", "{\"format\":1,\"values\":{\"Email\":{\"text\":\"a", "[1,2,3]",
                                   "{\"format\":1}", "\xff\xfe garbage"};
     for (const std::string& content : broken) {
-        TempFolder dir;
+        support::TempFolder dir;
         WriteFile(dir.path / "preferences.json", content);
         engine::LogCapture log;
         Preferences prefs(dir.path);
@@ -88,7 +89,7 @@ TEST(PreferencesTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(PreferencesTest, EntriesOfAnUnknownShapeAreDroppedAndTheRestKept) {
-    TempFolder dir;
+    support::TempFolder dir;
     WriteFile(
         dir.path / "preferences.json",
         R"({"format":1,"values":{"Ok":{"int":7},"Big":{"int":4294967296},"Odd":{"bool":true},"Bare":"x"}})");
@@ -102,12 +103,12 @@ TEST(PreferencesTest, EntriesOfAnUnknownShapeAreDroppedAndTheRestKept) {
 }
 
 TEST(PreferencesTest, SavingLeavesOnlyTheFileAndAFailedSaveKeepsTheOldOne) {
-    TempFolder dir;
+    support::TempFolder dir;
     Preferences prefs(dir.path);
     for (int i = 0; i < 20; ++i) {
         prefs.SetInt("GameStarted", i);
     }
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"preferences.json"}))
+    EXPECT_EQ(support::FolderNames(dir.path), (std::vector<std::string>{"preferences.json"}))
         << "no temporary file is left behind";
     const auto before = engine::ReadWholeFile(dir.path / "preferences.json");
     // Stand in for a full disk: the temporary file cannot be created.

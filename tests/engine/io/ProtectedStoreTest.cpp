@@ -1,8 +1,9 @@
 #include "engine/io/FileProtectedStore.h"
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
+#include "support/TempFolder.h"
+#include "tests/support/FolderNames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ mode_t ModeOf(const std::filesystem::path& p) {
 const char* const SECRET = "s3cr3t-p4ss";
 
 TEST(ProtectedStoreTest, FileStoreKeepsCredentialsPrivateAcrossRestarts) {
-    TempFolder dir;
+    support::TempFolder dir;
     engine::LogCapture log;
     {
         auto store = engine::ProtectedStore::Open(dir.path, engine::ProtectedStore::Backend::File);
@@ -36,7 +37,7 @@ TEST(ProtectedStoreTest, FileStoreKeepsCredentialsPrivateAcrossRestarts) {
     EXPECT_EQ(again.Get("AppleTokenId"), "") << "an empty value is a value";
     EXPECT_EQ(ModeOf(again.file()), 0600u);
     EXPECT_EQ(ModeOf(again.file().parent_path()), 0700u);
-    EXPECT_EQ(dir.Names("protected"), (std::vector<std::string>{"credentials.json"}));
+    EXPECT_EQ(support::FolderNames(dir.path / "protected"), (std::vector<std::string>{"credentials.json"}));
     EXPECT_TRUE(again.Remove("Password"));
     EXPECT_FALSE(again.Remove("Password"));
     EXPECT_FALSE(engine::FileProtectedStore(dir.path).Get("Password").has_value());
@@ -46,7 +47,7 @@ TEST(ProtectedStoreTest, FileStoreKeepsCredentialsPrivateAcrossRestarts) {
 }
 
 TEST(ProtectedStoreTest, AFileOthersCouldReadIsMadePrivateAndACorruptOneForgotten) {
-    TempFolder dir;
+    support::TempFolder dir;
     {
         engine::FileProtectedStore store(dir.path);
         store.Set("Password", SECRET);
@@ -69,7 +70,7 @@ TEST(ProtectedStoreTest, AFileOthersCouldReadIsMadePrivateAndACorruptOneForgotte
 }
 
 TEST(ProtectedStoreTest, CredentialsNeverReachThePlainPreferencesFile) {
-    TempFolder dir;
+    support::TempFolder dir;
     engine::Preferences prefs(dir.path);
     prefs.SetString("Email", "ana@example.com");
     engine::FileProtectedStore(dir.path).Set("Password", SECRET);
@@ -83,7 +84,7 @@ TEST(ProtectedStoreTest, CredentialsNeverReachThePlainPreferencesFile) {
 namespace {
 
 TEST(ProtectedStoreTest, WithoutAReachableSecretServiceTheFileServes) {
-    TempFolder dir;
+    support::TempFolder dir;
     const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string saved = old ? old : "";
     for (const char* bus : {"", "unix:path=/nonexistent/halvane-test-bus"}) {

@@ -1,7 +1,7 @@
 #include "engine/io/Resources.h"
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
         auto p = Resources::Resolve(path, ext);
         return p ? std::filesystem::relative(*p, content.path / "resources").string() : "-";
     }
-    TempFolder content;
+    support::TempFolder content;
 };
 
 TEST_F(ResourcesTest, APathNamesAFileWithOrWithoutItsExtension) {
@@ -66,7 +66,7 @@ TEST_F(ResourcesTest, PathsLeavingTheResourcesAreRefused) {
 }
 
 TEST_F(ResourcesTest, WhatTheBuildRendersIsFoundAfterTheContent) {
-    TempFolder generated;
+    support::TempFolder generated;
     for (const char* f : {"Audio/Pop.wav", "Heroes/corvo_dark.svg"}) {
         const auto p = generated.path / f;
         std::filesystem::create_directories(p.parent_path());

@@ -1,6 +1,7 @@
 #include "engine/net/DispatchTimer.h"
 
 #include "engine/core/Dispatcher.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs the frame loop's job step until done() or a few seconds have passed.
-template <class Done> void PumpUntil(engine::Dispatcher& dispatcher, Done done) {
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        dispatcher.WaitForJob(10ms);
-        dispatcher.RunJobs();
-    }
-}
 
 TEST(DispatchTimer, JobsRunOnTheMainThreadInTheOrderTheyFallDue) {
     auto dispatcher = std::make_shared<engine::Dispatcher>();
@@ -38,7 +30,7 @@ TEST(DispatchTimer, JobsRunOnTheMainThreadInTheOrderTheyFallDue) {
     timer.After(0ms, job(1));
     timer.After(20ms, job(2));
     timer.After(60ms, job(4));
-    PumpUntil(*dispatcher, [&] { return ran.size() == 4; });
+    ASSERT_TRUE(support::JobsUntil(*dispatcher, [&] { return ran.size() == 4; }));
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(onMainThread);
 }
@@ -51,10 +43,9 @@ TEST(DispatchTimer, DestroyingItDropsTheJobsNotYetRunEvenOncePosted) {
         timer.After(0ms, [&] { ran = true; });
         timer.After(1h, [&] { ran = true; });
         // The first is posted to the dispatcher before the timer goes, but not run.
-        const auto until = std::chrono::steady_clock::now() + 5s;
-        while (dispatcher->pendingCount() == 0 && std::chrono::steady_clock::now() < until) {
-            dispatcher->WaitForJob(10ms);
-        }
+        ASSERT_TRUE(support::FramesUntil([&] { return dispatcher->pendingCount() > 0; },
+                                         [&] { dispatcher->WaitForJob(10ms); },
+                                         support::PumpLimit::Seconds(5)));
         ASSERT_EQ(dispatcher->pendingCount(), 1u);
     }
     dispatcher->RunJobs();

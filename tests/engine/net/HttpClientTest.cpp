@@ -2,6 +2,7 @@
 
 #include "LoopbackServer.h"
 #include "engine/core/Dispatcher.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,14 @@ using engine::HttpResponse;
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    // Runs the frame loop's job step until done() or a few seconds have passed.
-    template <class Done> void PumpUntil(Done done, std::chrono::milliseconds limit = 5s) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            dispatcher->WaitForJob(20ms);
-            dispatcher->RunJobs();
-        }
+    // The frame loop's job step until done() or a few seconds have passed.
+    ::testing::AssertionResult PumpUntil(const support::Condition& done) {
+        return support::JobsUntil(*dispatcher, done, support::PumpLimit::Seconds(5), 20ms);
+    }
+    // The job step for a while, for what must not arrive.
+    void PumpFor(std::chrono::milliseconds time) {
+        (void)support::JobsUntil(
+            *dispatcher, [] { return false; }, {time}, 20ms);
     }
 
     std::shared_ptr<engine::Dispatcher> dispatcher = std::make_shared<engine::Dispatcher>();
@@ -58,8 +60,8 @@ TEST_F(HttpClientTest, AJsonRequestCarriesItsHeadersAndTheAnswerArrivesOnTheMain
         },
         [&](const HttpError&) { ++errors; });
     EXPECT_EQ(responses, 0) << "nothing runs before the frame loop's job step";
-    PumpUntil([&] { return responses + errors > 0; });
-    PumpUntil([] { return false; }, 200ms); // nothing more may come
+    ASSERT_TRUE(PumpUntil([&] { return responses + errors > 0; }));
+    PumpFor(200ms); // nothing more may come
     ASSERT_EQ(responses, 1);
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(onMain);
@@ -85,7 +87,7 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerNotATransportFailure) {
     http.Send(
         {.method = "GET", .path = "/v1/profile"}, [&](const HttpResponse& r) { got = r; },
         [&](const HttpError& e) { ADD_FAILURE() << e.message; });
-    PumpUntil([&] { return got.has_value(); });
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->ok());
     EXPECT_EQ(got->status, 401);
@@ -129,7 +131,7 @@ TEST_F(HttpClientTest, TransportFailuresBecomeErrorCodeTwo) {
                 ++calls;
                 error = e;
             });
-        PumpUntil([&] { return calls > 0; });
+        ASSERT_TRUE(PumpUntil([&] { return calls > 0; }));
         EXPECT_EQ(calls, 1) << c.baseUrl;
         ASSERT_TRUE(error) << c.baseUrl;
         EXPECT_EQ(error->code, 2);
@@ -172,7 +174,7 @@ TEST_F(HttpClientTest, NoCallbackRunsOnceTheClientIsGoneEvenForARequestInFlight)
         release = true;
     }
     cv.notify_all();
-    PumpUntil([] { return false; }, 300ms);
+    PumpFor(300ms);
     EXPECT_EQ(*owner, 0);
 }
 
@@ -192,7 +194,7 @@ TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetExactlyOneAnswer) {
             [&, i](const HttpResponse& r) { answers[i] += r.status == 204 ? 1 : 100; },
             [&, i](const HttpError&) { answers[i] += 1000; });
     }
-    PumpUntil([&] { return http.pendingCount() == 0 && dispatcher->pendingCount() == 0; });
+    ASSERT_TRUE(PumpUntil([&] { return http.pendingCount() == 0 && dispatcher->pendingCount() == 0; }));
     EXPECT_EQ(answers, std::vector<int>(N, 1));
     EXPECT_EQ(served.load(), N);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/FramePump.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -14,9 +16,8 @@ public:
     void Start() {
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        (void)support::PumpUntil([this] { return server.is_running(); },
+                                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     }
     void Stop() {
         server.stop();

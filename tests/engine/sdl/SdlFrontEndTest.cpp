@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,13 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     void SetUp() override {
         engine::FrontEndOptions options;
-        options.screenshotFolder = folder.string();
+        options.screenshotFolder = folder.path.string();
         options.targetFrameRate = 0; // no pacing: tests run as fast as they can
         frontEnd = engine::CreateSdlFrontEnd(world, options);
         if (!frontEnd)
             GTEST_SKIP() << "SDL's dummy video driver is not available";
         sdlFrontEnd = static_cast<engine::SdlFrontEnd*>(frontEnd.get());
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     static void Push(Uint32 type, int x, int y) {
         SDL_Event e{};
@@ -45,8 +45,7 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("halvane_sdl_frontend_test_" + std::to_string(getpid()));
+    support::TempFolder folder{"halvane-sdl-frontend-test"};
     engine::World world;
     std::unique_ptr<engine::FrontEnd> frontEnd;
     engine::SdlFrontEnd* sdlFrontEnd = nullptr;
@@ -81,7 +80,7 @@ TEST_F(SdlFrontEndTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
     PushKey(SDLK_F12);
     frontEnd->Frame();
     int pngs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
         pngs += entry.path().extension() == ".png";
     EXPECT_EQ(pngs, 1);
 }

@@ -1,4 +1,5 @@
 #include "engine/sdl/WindowPlacement.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,9 @@ TEST(WindowPlacementTest, FitsOnlyWhereItsTitleStripCanBeGrabbed) {
 }
 
 TEST(WindowPlacementTest, SavesAndLoadsAcrossStarts) {
-    char folder[] = "/tmp/halvane-placement-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::filesystem::path file = std::filesystem::path(folder) / "sub" / "window-placement.txt";
+    const support::TempFolder folder("halvane-placement");
+    ASSERT_TRUE(folder);
+    const std::filesystem::path file = folder.path / "sub" / "window-placement.txt";
     EXPECT_FALSE(WindowPlacement::Load(file));
     ASSERT_TRUE((WindowPlacement{10, 20, 700, 1200, false}.Save(file)));
     auto read = WindowPlacement::Load(file);
@@ -63,7 +64,6 @@ TEST(WindowPlacementTest, SavesAndLoadsAcrossStarts) {
     EXPECT_FALSE(read->maximized);
     std::ofstream(file) << "garbage";
     EXPECT_FALSE(WindowPlacement::Load(file));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

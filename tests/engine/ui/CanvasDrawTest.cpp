@@ -3,6 +3,7 @@
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -105,9 +106,8 @@ TEST_F(CanvasDrawTest, AMirroredPictureFlipsSidewaysNotUpsideDown) {
             row[x] = top ? (left ? 0xFFFF0000 : 0xFF00FF00) : (left ? 0xFF0000FF : 0xFFFFFFFF);
         }
     }
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("halvane_quadrants_" + std::to_string(getpid()) + ".png"))
-            .string();
+    const support::TempFolder folder("halvane-quadrants");
+    const std::string path = (folder.path / "quadrants.png").string();
     ASSERT_EQ(IMG_SavePNG(picture.get(), path.c_str()), 0);
 
     engine::Object* container = world.CreateObject("Enemy");
@@ -116,7 +116,6 @@ TEST_F(CanvasDrawTest, AMirroredPictureFlipsSidewaysNotUpsideDown) {
     engine::SetSize(figure, {400, 400});
     figure->AddComponent<engine::Image>(engine::Sprite{path});
     Draw();
-    std::filesystem::remove(path);
     EXPECT_EQ(At({-100, 100}), GREEN);
     EXPECT_EQ(At({100, 100}), RED);
     EXPECT_EQ(At({-100, -100}), Color::White());

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "support/TempFolder.h"
 #include "tests/engine/render/SamePixels.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,9 @@ using engine::Vec2;
 
 // A round picture that comes out at whatever size it is asked for.
 const std::string& DiscPicture() {
+    static const support::TempFolder folder("halvane-redraw");
     static const std::string path = [] {
-        std::string file =
-            (std::filesystem::temp_directory_path() / ("halvane_redraw_" + std::to_string(getpid()) + ".svg"))
-                .string();
+        std::string file = (folder.path / "disc.svg").string();
         std::ofstream(file)
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
             << R"(<circle cx="5" cy="5" r="4.5" fill="#e04a3a"/><circle cx="4" cy="4" r="1.5" )"

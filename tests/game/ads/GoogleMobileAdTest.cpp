@@ -5,6 +5,7 @@
 #include "game/ads/InterstitialRestartGuard.h"
 #include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/MediationAdsManager.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ protected:
 
 TEST_F(GoogleMobileAdTest, CreatesOneUnitPerNameAndLoadsThemOnceTheSdkIsUp) {
     ads->Initialize(GoogleMobileAdConfig::Parse(CONFIG), nullptr);
-    EXPECT_EQ(ads->rewardedAdCount(), 2) << "the repeated name, the banner and the unit without id are left out";
+    EXPECT_EQ(ads->rewardedAdCount(), 2)
+        << "the repeated name, the banner and the unit without id are left out";
     EXPECT_EQ(ads->interstitialAdCount(), 1);
     EXPECT_FALSE(ads->bInitialized());
     EXPECT_TRUE(sdk->created.empty()) << "nothing loads before the SDK has initialised";
@@ -116,8 +118,9 @@ TEST_F(GoogleMobileAdTest, WatchedAdEarnsThenClosesAndTheUnitReloadsAtOnce) {
     EXPECT_EQ(shown->shows, 1);
     shown->Watch(true);
 
-    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"loaded:gainExtraLife:life", "earned:gainExtraLife:life",
-                                                        "closed:gainExtraLife:life"}));
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::string>{"loaded:gainExtraLife:life", "earned:gainExtraLife:life",
+                                        "closed:gainExtraLife:life"}));
     EXPECT_EQ(sdk->CreatedFor("life"), 2) << "a new ad replaces the used one";
     EXPECT_EQ(sdk->Latest("life")->loads, 1);
     EXPECT_FALSE(manager.IsRewardedVideoReady("gainExtraLife")) << "not ready until the reload completes";
@@ -156,7 +159,8 @@ TEST_F(GoogleMobileAdTest, FailedLoadsBackOffDoublingToTheCapAndSuccessStartsOve
 
     EXPECT_EQ(std::count(recorder.heard.begin(), recorder.heard.end(), "failedToShow:gainSpinReward:spin"), 4)
         << "a rewarded unit's failed load reaches screens as a failed show";
-    EXPECT_EQ(std::count(recorder.heard.begin(), recorder.heard.end(), "failedToLoad:gainSpinReward:spin"), 0);
+    EXPECT_EQ(std::count(recorder.heard.begin(), recorder.heard.end(), "failedToLoad:gainSpinReward:spin"),
+              0);
 
     sdk->Latest("spin")->FinishLoad(true);
     failAndWait(2.0f);
@@ -199,9 +203,8 @@ TEST_F(GoogleMobileAdTest, NotificationsFromTheSdkThreadAreRaisedOnTheMainThread
         ad->Watch(true);
         delivered = true;
     });
-    while (!delivered) {
-        world.Step(0.016f);
-    }
+    EXPECT_TRUE(support::StepsUntil(
+        world, [&] { return delivered.load(); }, 0.016f, support::PumpLimit::Seconds(10)));
     sdkThread.join();
     ASSERT_EQ(recorder.heard.size(), 3u);
     for (std::thread::id id : recorder.threads) {
@@ -255,9 +258,8 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
             ad->FinishLoad(true);
             returned->set_value();
         });
-        while (dispatcher->queuedCount() == 0) {
-            std::this_thread::yield();
-        }
+        EXPECT_TRUE(support::FramesUntil([&] { return dispatcher->queuedCount() > 0; },
+                                         [] { std::this_thread::yield(); }, support::PumpLimit::Seconds(10)));
         EXPECT_EQ(released.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
             << "the SDK's thread waits for the main thread to take its notification";
     }

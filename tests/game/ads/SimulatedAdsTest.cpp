@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/ads/MediationAdsManager.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,16 @@ namespace {
 TEST(SimulatedAds, RewardedAdRunsItsWholeCourseOnTheMainThread) {
     engine::World world;
     GoogleMobileAd* ads = GoogleMobileAd::Instance();
-    ads->UseSdk(std::make_unique<SimulatedMobileAdsSdk>(engine::AdsSettings{
-        .fillRate = 1.0f, .minLoadSeconds = 0.0f, .maxLoadSeconds = 0.05f, .initializeSeconds = 0.0f,
-        .rewardedSeconds = 0.1f, .autoCloseSeconds = 0.0f}));
+    ads->UseSdk(std::make_unique<SimulatedMobileAdsSdk>(engine::AdsSettings{.fillRate = 1.0f,
+                                                                            .minLoadSeconds = 0.0f,
+                                                                            .maxLoadSeconds = 0.05f,
+                                                                            .initializeSeconds = 0.0f,
+                                                                            .rewardedSeconds = 0.1f,
+                                                                            .autoCloseSeconds = 0.0f}));
     ads->m_Platform = GoogleMobileAdPlatform::Android;
     std::optional<bool> ready;
-    ads->Initialize("GoogleMobileAdConfig/GoogleMobileAdConfig", [&](std::optional<bool> s) { ready = s.value_or(false); });
+    ads->Initialize("GoogleMobileAdConfig/GoogleMobileAdConfig",
+                    [&](std::optional<bool> s) { ready = s.value_or(false); });
 
     std::vector<std::string> heard;
     bool allOnMain = true;
@@ -37,15 +42,18 @@ TEST(SimulatedAds, RewardedAdRunsItsWholeCourseOnTheMainThread) {
             }
         };
     };
-    auto listeners = manager.AttachRewardedVideoEvents(note("opening"), note("earned"), note("closed"), note("failed"));
+    auto listeners =
+        manager.AttachRewardedVideoEvents(note("opening"), note("earned"), note("closed"), note("failed"));
 
-    auto stepUntil = [&](auto done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            world.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+    // Frames at the screen's pace, since the network runs on the wall clock.
+    auto stepUntil = [&](const support::Condition& done) {
+        return support::FramesUntil(
+            done,
+            [&] {
+                world.Step(0.016f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            },
+            support::PumpLimit::Seconds(10));
     };
     ASSERT_TRUE(stepUntil([&] { return manager.IsRewardedVideoReady("gainExtraLife"); }));
     EXPECT_EQ(ready, std::optional<bool>(true));

@@ -1,4 +1,5 @@
 #include "game/shell/services/ApplicationSettings.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,18 +59,11 @@ TEST(ApplicationSettings, LanguageSetterChangesNothing) {
 
 class DeviceIdTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("halvane-device-id-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        ApplicationSettings::SetDataFolderForTesting(folder.string());
-    }
-    void TearDown() override {
-        ApplicationSettings::SetDataFolderForTesting("");
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
+    void SetUp() override { ApplicationSettings::SetDataFolderForTesting(folder.string()); }
+    void TearDown() override { ApplicationSettings::SetDataFolderForTesting(""); }
+    // A folder the game makes itself on first use, inside one of the test's own.
+    support::TempFolder parent{"halvane-device-id"};
+    const std::filesystem::path folder = parent.path / "data";
 };
 
 TEST_F(DeviceIdTest, MadeOnceKeptPrivateAndReadBackAfterARestart) {

@@ -16,7 +16,7 @@
 #include "game/shell/panels/PanelsManager.h"
 #include "game/shell/scene/GameScene.h"
 #include "game/shell/services/ApplicationSettings.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/game/data/backend/CannedGameBackend.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,8 @@ protected:
     // The game scene with its backend services over `transport` and the fixture's preferences.
     void LoadScene(std::unique_ptr<Halvane::BackendTransport> transport) {
         scene = GameScene::Load(world, [this, &transport](GameManager& hub) {
-            auto* services =
-                GameBackendServices::AddTo(world.CreateObject("BackendServices"), std::move(transport), *prefs);
+            auto* services = GameBackendServices::AddTo(world.CreateObject("BackendServices"),
+                                                        std::move(transport), *prefs);
             hub.playerPrefsManager = prefs.get();
             hub.playFabManager = &services->playFab();
             hub.sessionDataManager = &services->sessionDataManager();
@@ -111,7 +111,7 @@ protected:
 
     // A fixture that sets the preferences or the answers first loads the scene itself.
     bool loadSceneInSetUp = true;
-    TempFolder folder;
+    support::TempFolder folder;
     std::unique_ptr<PlayerPrefsManager> prefs;
     engine::World world;
     engine::Stage stage{world};

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,9 @@ TEST(Singleton, GoneForGoodOnceDestroyedAndForwardersDoNothing) {
 
 class TempIni {
 public:
-    explicit TempIni(const std::string& text) {
-        path =
-            std::filesystem::temp_directory_path() / ("halvane-ini-" + std::to_string(::getpid()) + ".ini");
-        std::ofstream(path) << text;
-    }
-    ~TempIni() { std::filesystem::remove(path); }
-    std::filesystem::path path;
+    explicit TempIni(const std::string& text) { std::ofstream(path) << text; }
+    const support::TempFolder folder{"halvane-ini"};
+    const std::filesystem::path path = folder.path / "settings.ini";
 };
 
 TEST(IniParams, EmptyOrMissingPathLeavesItUninitialised) {

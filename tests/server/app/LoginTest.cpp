@@ -1,4 +1,5 @@
 #include "server/auth/SessionTokens.h"
+#include "support/TempFolder.h"
 #include "tests/server/app/TestServer.h"
 #include "tests/server/auth/AppleTestKeys.h"
 
@@ -20,8 +21,7 @@ std::int64_t Now() {
 class LoginTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        keysFile = std::filesystem::temp_directory_path() /
-                   ("apple-keys-" + std::to_string(::getpid()) + "-" + BackendName(GetParam()) + ".json");
+        keysFile = keysFolder.path / "apple-keys.json";
         std::ofstream(keysFile) << apple.KeySetJson();
         std::string whyNot;
         server = TestServer::Start(GetParam(), whyNot,
@@ -29,7 +29,6 @@ protected:
         if (!server)
             GTEST_SKIP() << whyNot;
     }
-    void TearDown() override { std::filesystem::remove(keysFile); }
 
     HttpAnswer Register(const std::string& email, const std::string& password,
                         const std::string& name = "Reg") {
@@ -41,6 +40,7 @@ protected:
     }
 
     AppleTestKeys apple;
+    support::TempFolder keysFolder{"apple-keys"};
     std::filesystem::path keysFile;
     std::unique_ptr<TestServer> server;
 };

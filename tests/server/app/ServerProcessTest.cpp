@@ -3,6 +3,7 @@
 
 #include "server/auth/SessionTokens.h"
 #include "server/content/LoadContent.h"
+#include "support/FramePump.h"
 #include "tests/server/app/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -161,8 +162,10 @@ TEST_P(ServerProcessTest, SigkillDuringLoadLosesNoCommittedPurchase) {
         clients.emplace_back(
             [&, t] { answered[t] = BuyUntilGone(child.port, "c" + std::to_string(t), acknowledged); });
     }
-    while (acknowledged < 60)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const support::PumpResult loaded = support::PumpUntil(
+        [&] { return acknowledged >= 60; }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); },
+        support::PumpLimit::Seconds(60));
+    EXPECT_TRUE(loaded) << "purchases acknowledged before the kill: " << loaded.Describe();
     child.Signal(SIGKILL);
     for (auto& client : clients)
         client.join();
@@ -206,8 +209,10 @@ TEST_P(ServerProcessTest, SigtermFinishesRequestsInFlightAndExitsCleanly) {
     std::atomic<int> acknowledged{0};
     std::vector<std::string> answered;
     std::thread load([&] { answered = BuyUntilGone(child.port, "t", acknowledged); });
-    while (acknowledged < 20)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const support::PumpResult loaded = support::PumpUntil(
+        [&] { return acknowledged >= 20; }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); },
+        support::PumpLimit::Seconds(60));
+    EXPECT_TRUE(loaded) << "purchases acknowledged before the signal: " << loaded.Describe();
     child.Signal(SIGTERM);
     load.join();
     const int status = child.Wait();

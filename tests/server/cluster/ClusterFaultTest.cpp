@@ -7,6 +7,7 @@
 #include "server/cluster/LocalCluster.h"
 #include "server/store/Migrations.h"
 #include "server/store/Store.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -141,9 +142,8 @@ TEST_F(ClusterFaultTest, PostgresRestartMidLoadAnswers503ThenRecoversWithoutRest
     std::this_thread::sleep_for(3s);
     phase = Phase::After;
     ASSERT_TRUE(cluster->StartPostgres());
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (answeredAfter < 50 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(50ms);
+    (void)support::PumpUntil([&] { return answeredAfter >= 50; }, [] { std::this_thread::sleep_for(50ms); },
+                             support::PumpLimit::Seconds(20));
     std::this_thread::sleep_for(500ms);
     stop = true;
     load.join();

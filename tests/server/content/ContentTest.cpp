@@ -3,6 +3,7 @@
 
 #include "server/content/ContentError.h"
 #include "server/content/LoadContent.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,10 @@ const fs::path CONTENT_DIR = fs::path(HALVANE_SOURCE_DIR) / "content" / "server"
 class ContentCopy {
 public:
     ContentCopy() {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("halvane-content-" + std::to_string(random()));
-        fs::create_directories(dir);
         for (const auto& entry : fs::directory_iterator(CONTENT_DIR)) {
             fs::copy_file(entry.path(), dir / entry.path().filename());
         }
     }
-    ~ContentCopy() { fs::remove_all(dir); }
 
     json Read(const std::string& file) const { return json::parse(std::ifstream(dir / file)); }
     void Write(const std::string& file, const std::string& text) const { std::ofstream(dir / file) << text; }
@@ -54,7 +51,8 @@ public:
     const fs::path& Dir() const { return dir; }
 
 private:
-    fs::path dir;
+    support::TempFolder folder{"halvane-content"};
+    const fs::path& dir = folder.path;
 };
 
 TEST(ShippedContent, LoadsWithWhatTheGameNeeds) {

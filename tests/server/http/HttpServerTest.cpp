@@ -1,4 +1,5 @@
 #include "server/http/HttpServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,8 +17,6 @@ namespace {
 // A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
 struct SelfSignedCertificate {
     SelfSignedCertificate() {
-        folder = std::filesystem::temp_directory_path() / ("halvane-tls-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         EVP_PKEY* key = EVP_EC_gen("P-256");
         X509* certificate = X509_new();
         X509_set_version(certificate, 2);
@@ -39,8 +38,8 @@ struct SelfSignedCertificate {
             X509_EXTENSION_free(extension);
         }
         X509_sign(certificate, key, EVP_sha256());
-        certificateFile = (folder / "cert.pem").string();
-        keyFile = (folder / "key.pem").string();
+        certificateFile = (folder.path / "cert.pem").string();
+        keyFile = (folder.path / "key.pem").string();
         FILE* out = std::fopen(certificateFile.c_str(), "w");
         PEM_write_X509(out, certificate);
         std::fclose(out);
@@ -50,8 +49,7 @@ struct SelfSignedCertificate {
         X509_free(certificate);
         EVP_PKEY_free(key);
     }
-    ~SelfSignedCertificate() { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
+    support::TempFolder folder{"halvane-tls"};
     std::string certificateFile, keyFile;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/store/PostgresConnection.h"
 #include "server/store/SqliteConnection.h"
+#include "support/TempFolder.h"
 
 #include <libpq-fe.h>
 #include <sodium.h>
@@ -22,19 +23,11 @@ std::string RandomSuffix() {
 
 class SqliteDatabase : public TestDatabase {
 public:
-    SqliteDatabase() {
-        folder = std::filesystem::temp_directory_path() / ("halvane-test-" + RandomSuffix());
-        std::filesystem::create_directories(folder);
-        url = "sqlite:" + (folder / "halvane.db").string();
-    }
-    ~SqliteDatabase() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    SqliteDatabase() : url("sqlite:" + (folder.path / "halvane.db").string()) {}
     const std::string& Url() const override { return url; }
 
 private:
-    std::filesystem::path folder;
+    support::TempFolder folder{"halvane-test"};
     std::string url;
 };
 

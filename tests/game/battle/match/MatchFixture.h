@@ -15,8 +15,9 @@
 #include "game/data/session/SessionData.h"
 #include "game/data/session/SessionDataManager.h"
 
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/game/data/backend/FakeBackendTransport.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
 
     engine::World world;
     testing_backend::FakeBackendTransport backend;
-    TempFolder folder;
+    support::TempFolder folder;
     PlayerPrefsManager prefs{folder.path, engine::ProtectedStore::Backend::File};
     Halvane::PlayFabManager playFab{backend, nullptr, Halvane::DeviceInfo{"device-1", "m", "os"}};
     SessionData data{playFab, prefs};
@@ -120,17 +121,11 @@ protected:
             world.Step(FRAME);
         }
     }
-    // Steps until the condition holds; false after `maxFrames` frames.
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) {
-                return true;
-            }
-            world.Step(FRAME);
-        }
-        return condition();
+    // Steps until the condition holds; a failure after `maxFrames` frames.
+    ::testing::AssertionResult StepUntil(const std::function<bool()>& condition, int maxFrames = 4000) {
+        return support::StepsUntil(world, condition, FRAME, support::PumpLimit::Frames(maxFrames));
     }
-    bool WaitForPlayerTurn() {
+    ::testing::AssertionResult WaitForPlayerTurn() {
         return StepUntil([this] { return match->CanStartMove(); });
     }
     DotsBoardManager& Board() { return match->dotsBoard->Rules(); }

@@ -65,10 +65,13 @@ TEST_F(MatchTest, TheSpeedMultiplierShortensTheAttackPhases) {
         EXPECT_EQ(match->GetTimeScaleMultiplier(), c.speed);
         ASSERT_TRUE(match->TryMove(*bot.BestMove(Board())));
         float highest = 1.0f;
-        for (; !match->CanStartMove() && c.frames < 4000; ++c.frames) {
-            Step();
-            highest = std::max(highest, engine::Time::timeScale());
-        }
+        c.frames = support::PumpUntil([&] { return match->CanStartMove(); },
+                                      [&] {
+                                          Step();
+                                          highest = std::max(highest, engine::Time::timeScale());
+                                      },
+                                      support::PumpLimit::Frames(4000))
+                       .frames;
         EXPECT_EQ(highest, c.speed);
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         match->Dispose();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/lab/BoardLab.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -174,8 +175,8 @@ std::string RunProgram(const std::string& arguments) {
 }
 
 TEST(BoardLabProgram, AnswersStandardInputLineByLineAndDocumentsTheFormat) {
-    const auto input =
-        std::filesystem::temp_directory_path() / ("board-lab-" + std::to_string(getpid()) + ".jsonl");
+    const support::TempFolder folder("board-lab");
+    const auto input = folder.path / "requests.jsonl";
     {
         std::ofstream file(input);
         file << "{\"cells\": [[6,6,6]], \"ops\": [{\"op\":\"matches\"}]}\n"
@@ -186,7 +187,6 @@ TEST(BoardLabProgram, AnswersStandardInputLineByLineAndDocumentsTheFormat) {
               "{\"results\":[{\"matches\":[[0,0,0,2]]}]}\n"
               "{\"error\":\"ops[0]: unknown op \\\"nope\\\"\"}\n"
               "{\"results\":[{\"normal\":false,\"special\":true}]}\n");
-    std::filesystem::remove(input);
 
     const std::string help = RunProgram("board --help");
     for (const char* part :

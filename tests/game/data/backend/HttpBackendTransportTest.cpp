@@ -5,6 +5,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,9 @@ namespace {
 class HttpBackendTransportTest : public ::testing::Test {
 protected:
     // Runs the dispatcher's jobs, as the frame loop does, until `done` or a time limit.
-    template <class Done> void RunFramesUntil(Done done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            dispatcher->WaitForJob(std::chrono::milliseconds(20));
-            dispatcher->RunJobs();
-        }
+    ::testing::AssertionResult RunFramesUntil(const support::Condition& done) {
+        return support::JobsUntil(*dispatcher, done, support::PumpLimit::Seconds(10),
+                                  std::chrono::milliseconds(20));
     }
 
     std::shared_ptr<engine::Dispatcher> dispatcher = std::make_shared<engine::Dispatcher>();
@@ -54,7 +52,7 @@ TEST_F(HttpBackendTransportTest, ALoginAndAFunctionCallTravelWithTheSessionAndTh
     bool loggedIn = false;
     std::optional<json> result;
     manager.LoginWithEmail("a@b.it", "pw", [&] { loggedIn = true; }, {});
-    RunFramesUntil([&] { return loggedIn; });
+    ASSERT_TRUE(RunFramesUntil([&] { return loggedIn; }));
     ASSERT_TRUE(loggedIn);
 
     const auto mainThread = std::this_thread::get_id();
@@ -66,7 +64,7 @@ TEST_F(HttpBackendTransportTest, ALoginAndAFunctionCallTravelWithTheSessionAndTh
                                },
                                {});
     EXPECT_FALSE(result) << "nothing runs before the frame loop runs its jobs";
-    RunFramesUntil([&] { return result.has_value(); });
+    ASSERT_TRUE(RunFramesUntil([&] { return result.has_value(); }));
 
     ASSERT_TRUE(result);
     EXPECT_EQ((*result)["Stage1"], 3);
@@ -90,7 +88,7 @@ TEST_F(HttpBackendTransportTest, AnErrorAnswerAndAnUnreachableBackendBecomeError
     PlayFabManager manager(reachable, nullptr, DeviceInfo{});
     std::optional<PlayFabError> refused;
     manager.LoginWithEmail("a@b.it", "wrong", {}, [&](const PlayFabError& e) { refused = e; });
-    RunFramesUntil([&] { return refused.has_value(); });
+    ASSERT_TRUE(RunFramesUntil([&] { return refused.has_value(); }));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->Error, 1142);
 
@@ -100,7 +98,7 @@ TEST_F(HttpBackendTransportTest, AnErrorAnswerAndAnUnreachableBackendBecomeError
     PlayFabManager offline(unreachable, nullptr, DeviceInfo{});
     std::optional<PlayFabError> failed;
     offline.LoginAsGuest({}, [&](const PlayFabError& e) { failed = e; });
-    RunFramesUntil([&] { return failed.has_value(); });
+    ASSERT_TRUE(RunFramesUntil([&] { return failed.has_value(); }));
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->Error, 2);
 }

@@ -7,7 +7,8 @@
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/shell/services/ApplicationSettings.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,8 @@ protected:
     }
 
     // The frame loop's part: run the answers that arrived, until `done` or a time limit.
-    template <class Done> void RunFramesUntil(Done done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            world.dispatcher().WaitForJob(std::chrono::milliseconds(20));
-            world.RunJobs();
-        }
+    ::testing::AssertionResult RunFramesUntil(const support::Condition& done) {
+        return support::JobsUntil(world, done);
     }
 
     // Runs the loading chain the loading screen runs; answers the first failing step, or "".
@@ -80,7 +77,7 @@ protected:
                     fail("getGameSettings"));
             },
             fail("initUserInternalData"));
-        RunFramesUntil([&] { return finished; });
+        EXPECT_TRUE(RunFramesUntil([&] { return finished; }));
         return finished ? failedAt : "timed out";
     }
 
@@ -89,12 +86,11 @@ protected:
         std::optional<Halvane::PlayFabError> error;
         services.playFab().LoginAsGuest([&] { done = true; },
                                         [&](const Halvane::PlayFabError& e) { error = e, done = true; });
-        RunFramesUntil([&] { return done; });
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(RunFramesUntil([&] { return done; }));
         return error;
     }
 
-    TempFolder folder;
+    support::TempFolder folder;
     engine::World world;
 };
 

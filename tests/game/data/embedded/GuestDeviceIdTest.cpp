@@ -4,8 +4,9 @@
 #include "game/data/backend/HttpBackendTransport.h"
 #include "game/data/backend/PlayFabManager.h"
 #include "game/data/prefs/AnalyticsManager.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/server/app/TestServer.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,17 @@ protected:
         url = "http://127.0.0.1:" + std::to_string(backend->Port());
     }
 
-    template <class Done> void RunFramesUntil(Done done, AnalyticsManager* analytics = nullptr) {
-        const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            dispatcher->WaitForJob(10ms);
-            dispatcher->RunJobs();
-            if (analytics != nullptr)
-                analytics->Update();
-        }
+    ::testing::AssertionResult RunFramesUntil(const support::Condition& done,
+                                              AnalyticsManager* analytics = nullptr) {
+        return support::FramesUntil(
+            done,
+            [&] {
+                dispatcher->WaitForJob(10ms);
+                dispatcher->RunJobs();
+                if (analytics != nullptr)
+                    analytics->Update();
+            },
+            support::PumpLimit::Seconds(20));
     }
 
     // One start of the game on a device: the guest login, then two events in its session.
@@ -48,15 +52,16 @@ protected:
                                  ADD_FAILURE() << e.ErrorMessage;
                                  done = true;
                              });
-        RunFramesUntil([&] { return done; });
+        ASSERT_TRUE(RunFramesUntil([&] { return done; }));
         analytics.RegisterAnalytics("GameStarted");
         analytics.RegisterAnalytics("GameWon");
-        RunFramesUntil([&] { return analytics.queued().empty() && !analytics.isSending(); }, &analytics);
-        EXPECT_TRUE(analytics.queued().empty()) << deviceId;
+        EXPECT_TRUE(
+            RunFramesUntil([&] { return analytics.queued().empty() && !analytics.isSending(); }, &analytics))
+            << deviceId;
         analytics.WaitForSave();
     }
 
-    TempFolder folder;
+    support::TempFolder folder;
     std::shared_ptr<engine::Dispatcher> dispatcher = std::make_shared<engine::Dispatcher>();
     std::unique_ptr<server::test::TestServer> backend;
     std::string url;

@@ -7,9 +7,10 @@
 #include "engine/core/World.h"
 #include "game/data/prefs/PlayerPrefsManager.h"
 #include "game/shell/services/ApplicationSettings.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/server/app/TestServer.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ protected:
                 services->sessionDataManager().LoadGameSettings([&] { ready = true; }, [&] { ready = true; });
             },
             [&](const Halvane::PlayFabError&) { ready = true; });
-        RunFramesUntil([&] { return ready; });
+        ASSERT_TRUE(RunFramesUntil([&] { return ready; }));
         ASSERT_FALSE(PlayerId().empty());
         ASSERT_EQ(ShownGems(), 50) << "a new player's gems, as the top menu shows them";
     }
@@ -115,12 +116,8 @@ protected:
         ApplicationSettings::SetDataFolderForTesting("");
     }
 
-    template <class Done> void RunFramesUntil(Done done) {
-        const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            world.dispatcher().WaitForJob(20ms);
-            world.RunJobs();
-        }
+    ::testing::AssertionResult RunFramesUntil(const support::Condition& done) {
+        return support::JobsUntil(world, done);
     }
 
     std::string PlayerId() {
@@ -146,8 +143,7 @@ protected:
                 done = true;
             },
             [&](const Halvane::PlayFabError& e) { failure = e, done = true; }, key);
-        RunFramesUntil([&] { return done; });
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(RunFramesUntil([&] { return done; }));
         return failure;
     }
 
@@ -167,7 +163,7 @@ protected:
         return rows;
     }
 
-    TempFolder folder;
+    support::TempFolder folder;
     engine::World world;
     std::unique_ptr<server::test::TestServer> backend;
     std::unique_ptr<LateProxy> proxy;

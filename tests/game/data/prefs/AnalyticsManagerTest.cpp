@@ -2,8 +2,9 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/Pumping.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,13 +32,15 @@ protected:
         return std::make_unique<AnalyticsManager>("device-1", dir.path, dispatcher, maxQueued);
     }
     // The frame loop: answers, then Update, until done() or a few seconds have passed.
-    template <class Done> void Frames(AnalyticsManager& a, Done done) {
-        const auto until = std::chrono::steady_clock::now() + 5s;
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            dispatcher->WaitForJob(10ms);
-            dispatcher->RunJobs();
-            a.Update();
-        }
+    ::testing::AssertionResult Frames(AnalyticsManager& a, const support::Condition& done) {
+        return support::FramesUntil(
+            done,
+            [&] {
+                dispatcher->WaitForJob(10ms);
+                dispatcher->RunJobs();
+                a.Update();
+            },
+            support::PumpLimit::Seconds(5));
     }
     std::vector<std::string> Names(const std::deque<AnalyticsManager::QueuedEvent>& q) {
         std::vector<std::string> names;
@@ -47,7 +50,7 @@ protected:
         return names;
     }
 
-    TempFolder dir;
+    support::TempFolder dir;
     std::shared_ptr<engine::Dispatcher> dispatcher = std::make_shared<engine::Dispatcher>();
     LoopbackServer backend;
     std::mutex mutex;
@@ -66,7 +69,7 @@ TEST_F(AnalyticsManagerTest, EventsGoOutAsOneBatchWithTheInstallIdAndTheSessionT
     analytics->SetBackend(backend.url(), "session-tok");
     analytics->RegisterAnalytics("GameStarted");
     analytics->RegisterCustomAnalytics("WinStoryModeMatch");
-    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return analytics->queued().empty(); }));
     ASSERT_TRUE(analytics->queued().empty());
     std::lock_guard lock(mutex);
     ASSERT_GE(batches.size(), 1u);
@@ -88,14 +91,14 @@ TEST_F(AnalyticsManagerTest, WhileTheBackendIsUnreachableEventsWaitAndSurviveARe
         offline->SetBackend("http://127.0.0.1:1", "tok"); // nobody listens on port 1
         offline->RegisterAnalytics("GameStarted");
         offline->RegisterAnalytics("GameLost");
-        Frames(*offline, [&] { return !offline->isSending(); });
+        ASSERT_TRUE(Frames(*offline, [&] { return !offline->isSending(); }));
         EXPECT_EQ(Names(offline->queued()), (std::vector<std::string>{"GameStarted", "GameLost"}));
     }
     backend.Start();
     auto analytics = Make();
     EXPECT_EQ(Names(analytics->queued()), (std::vector<std::string>{"GameStarted", "GameLost"}));
     analytics->SetBackend(backend.url(), "tok");
-    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return analytics->queued().empty(); }));
     EXPECT_TRUE(analytics->queued().empty());
     analytics->WaitForSave();
     EXPECT_TRUE(Make()->queued().empty()) << "what was delivered is not sent again by the next run";
@@ -109,7 +112,7 @@ TEST_F(AnalyticsManagerTest, AQueueAnOlderRunSavedWithTheDeviceIdGoesOutWithoutI
     auto analytics = Make();
     ASSERT_EQ(Names(analytics->queued()), (std::vector<std::string>{"GameWon"}));
     analytics->SetBackend(backend.url(), "tok");
-    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return analytics->queued().empty(); }));
     analytics->WaitForSave();
     std::lock_guard lock(mutex);
     ASSERT_EQ(batches.size(), 1u);
@@ -138,7 +141,7 @@ TEST_F(AnalyticsManagerTest, ALongQueueGoesOutInBatchesInOrder) {
     }
     backend.Start();
     analytics->SetBackend(backend.url(), "tok");
-    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return analytics->queued().empty(); }));
     std::lock_guard lock(mutex);
     std::vector<std::size_t> sizes;
     std::vector<std::string> order;
@@ -161,14 +164,14 @@ TEST_F(AnalyticsManagerTest, AServerFailureKeepsTheBatchAndARefusedBatchIsDroppe
     status = 503;
     analytics->SetBackend(backend.url(), "tok");
     analytics->RegisterAnalytics("GameWon");
-    Frames(*analytics, [&] { return !analytics->isSending(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return !analytics->isSending(); }));
     EXPECT_EQ(Names(analytics->queued()), (std::vector<std::string>{"GameWon"})) << "kept for a retry";
     EXPECT_FALSE(analytics->isSending());
 
     status = 400;
     engine::LogCapture log;
     ASSERT_TRUE(analytics->Flush()) << "Flush does not wait for the retry pause";
-    Frames(*analytics, [&] { return analytics->queued().empty(); });
+    ASSERT_TRUE(Frames(*analytics, [&] { return analytics->queued().empty(); }));
     EXPECT_TRUE(analytics->queued().empty());
     EXPECT_TRUE(log.Contains("refused 1 events"));
     EXPECT_EQ(log.Contains("tok"), false) << "the session token is never logged";

@@ -1,7 +1,7 @@
 #include "game/data/prefs/PlayerPrefsManager.h"
 
 #include "engine/io/FileProtectedStore.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ public:
     bool refuse = false;
 };
 
-std::string PlainFile(const TempFolder& dir) {
+std::string PlainFile(const support::TempFolder& dir) {
     return engine::ReadWholeFile(dir.path / "preferences.json").value_or("");
 }
 
 TEST(PlayerPrefsManagerTest, AbsentValuesAndTruthTexts) {
-    TempFolder dir;
+    support::TempFolder dir;
     PlayerPrefsManager prefs(dir.path, engine::ProtectedStore::Backend::File);
     EXPECT_EQ(prefs.GetString("Email"), "");
     EXPECT_EQ(prefs.GetString("Password"), "");
@@ -65,7 +65,7 @@ TEST(PlayerPrefsManagerTest, AbsentValuesAndTruthTexts) {
 }
 
 TEST(PlayerPrefsManagerTest, EveryKindSurvivesARestart) {
-    TempFolder dir;
+    support::TempFolder dir;
     {
         PlayerPrefsManager prefs(dir.path, engine::ProtectedStore::Backend::File);
         prefs.SetString("TeamMember1", "corvo");
@@ -83,7 +83,7 @@ TEST(PlayerPrefsManagerTest, EveryKindSurvivesARestart) {
 }
 
 TEST(PlayerPrefsManagerTest, CredentialKeysLiveOnlyInTheProtectedStore) {
-    TempFolder dir;
+    support::TempFolder dir;
     auto store = std::make_unique<FakeProtectedStore>();
     FakeProtectedStore& secrets = *store;
     PlayerPrefsManager prefs(dir.path, std::move(store));
@@ -103,7 +103,7 @@ TEST(PlayerPrefsManagerTest, CredentialKeysLiveOnlyInTheProtectedStore) {
 }
 
 TEST(PlayerPrefsManagerTest, ACredentialAnOlderInstallLeftInTheClearIsReadAndMoved) {
-    TempFolder dir;
+    support::TempFolder dir;
     engine::Preferences(dir.path).SetString("Password", SECRET);
     {
         PlayerPrefsManager prefs(dir.path, engine::ProtectedStore::Backend::File);
@@ -117,7 +117,7 @@ TEST(PlayerPrefsManagerTest, ACredentialAnOlderInstallLeftInTheClearIsReadAndMov
 }
 
 TEST(PlayerPrefsManagerTest, WhenTheProtectedStoreRefusesTheClearCopyIsKept) {
-    TempFolder dir;
+    support::TempFolder dir;
     engine::Preferences(dir.path).SetString("Password", SECRET);
     auto store = std::make_unique<FakeProtectedStore>();
     store->refuse = true;

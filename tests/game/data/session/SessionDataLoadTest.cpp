@@ -136,8 +136,9 @@ TEST_F(SessionTest, TheBackendsEquippedPortraitWinsOverThisDevicesPreference) {
 }
 
 TEST_F(SessionTest, AHeroPriceBeyond32BitsStaysTheLargestPrice) {
-    backend.OnFunction("getHeroesCatalog",
-                       CatalogAnswer({HeroItem("big", "Epic", {{"CO", 0}, {"GE", 4000000000u}})}, json::array()));
+    backend.OnFunction(
+        "getHeroesCatalog",
+        CatalogAnswer({HeroItem("big", "Epic", {{"CO", 0}, {"GE", 4000000000u}})}, json::array()));
     session.LoadHeroesCatalog("HeroesCatalog", Success(), Fail());
     backend.DeliverAll();
     ASSERT_EQ(successes, 1);
@@ -188,7 +189,7 @@ TEST_F(SessionTest, InconsistentCatalogAnswersFailTheLoad) {
     };
     for (const auto& c : cases) {
         testing_backend::FakeBackendTransport backend;
-        TempFolder folder;
+        support::TempFolder folder;
         PlayerPrefsManager prefs{folder.path, engine::ProtectedStore::Backend::File};
         Halvane::PlayFabManager playFab{backend, nullptr, Halvane::DeviceInfo{}};
         SessionData session{playFab, prefs};

@@ -7,7 +7,7 @@
 #include "game/data/session/SessionData.h"
 #include "game/data/session/SessionDataManager.h"
 
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/game/data/backend/FakeBackendTransport.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ inline json CatalogAnswer(json heroes, json boughtHeroes, json boughtPortraits =
 class SessionTest : public ::testing::Test {
 protected:
     testing_backend::FakeBackendTransport backend;
-    TempFolder folder;
+    support::TempFolder folder;
     PlayerPrefsManager prefs{folder.path, engine::ProtectedStore::Backend::File};
     Halvane::PlayFabManager playFab{backend, nullptr, Halvane::DeviceInfo{"device-1", "m", "os"}};
     SessionData session{playFab, prefs};

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,13 @@ TEST_F(CloudsTest, CloudDriftsRightAndIsGonePastTheEdge) {
     world.Step(1.0f);
     EXPECT_NEAR(cloud->localPosition().x, -400 + 1200 * 0.1f, 0.01f);
     EXPECT_FLOAT_EQ(cloud->localPosition().y, 100);
-    int seconds = 1;
-    for (; seconds < 60 && sky->childCount() > 0; ++seconds) {
-        EXPECT_LT(cloud->localPosition().x, MoveCloud::GONE_X);
-        world.Step(1.0f);
-    }
+    const long seconds = 1 + support::PumpUntil([&] { return sky->childCount() == 0; },
+                                                [&] {
+                                                    EXPECT_LT(cloud->localPosition().x, MoveCloud::GONE_X);
+                                                    world.Step(1.0f);
+                                                },
+                                                support::PumpLimit::Frames(59))
+                                 .frames;
     EXPECT_EQ(sky->childCount(), 0u) << "gone once past x = 600";
     EXPECT_EQ(seconds, 18) << "ln(1200 / 200) / 0.1 s, in whole steps";
 }

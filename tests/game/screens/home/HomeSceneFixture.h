@@ -1,7 +1,7 @@
 #pragma once
-// The game scene of the shell's fixture, with session data over canned backend answers and a
-// fake music player, opened straight at the top menu and the home screen (the login and loading
-// screens have their own tests).
+// The game scene of the shell's fixture, with session data over canned backend answers (or
+// another backend the test chooses) and a fake music player, opened straight at the top menu and
+// the home screen (the login and loading screens have their own tests).
 
 #include "engine/ui/Label.h"
 #include "game/audio/AudioManager.h"
@@ -16,31 +16,32 @@
 #include "tests/game/data/backend/CannedGameBackend.h"
 #include "tests/game/shell/GameSceneFixture.h"
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 // A base of its own, so the session outlives the scene's world that uses it.
-struct HomeSession {
-    std::filesystem::path dataFolder;
-    testing_backend::CannedGameBackend backend;
+template <class Backend> struct HomeSession {
+    Backend backend;
     std::unique_ptr<Halvane::PlayFabManager> playFab;
     std::unique_ptr<SessionData> sessionData;
     std::unique_ptr<Halvane::SessionDataManager> sessionManager;
 };
 
-class HomeSceneTest : protected HomeSession, public GameSceneTest {
+template <class Backend> class BasicHomeSceneTest : protected HomeSession<Backend>, public GameSceneTest {
 protected:
+    using HomeSession<Backend>::backend;
+    using HomeSession<Backend>::playFab;
+    using HomeSession<Backend>::sessionData;
+    using HomeSession<Backend>::sessionManager;
+
     void SetUp() override {
         engine::Input::Reset();
         engine::Application::Reset();
         Global::ResetApplicationStrings();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("halvane-home-test-" + std::to_string(std::random_device{}()));
         prefs = world.CreateObject("Services")
-                    ->AddComponent<PlayerPrefsManager>(dataFolder, engine::ProtectedStore::Backend::File);
-        playFab = std::make_unique<Halvane::PlayFabManager>(backend, nullptr, Halvane::DeviceInfo{"home-test", "", ""});
+                    ->AddComponent<PlayerPrefsManager>(folder.path, engine::ProtectedStore::Backend::File);
+        playFab = std::make_unique<Halvane::PlayFabManager>(backend, nullptr,
+                                                            Halvane::DeviceInfo{"home-test", "", ""});
         sessionData = std::make_unique<SessionData>(*playFab, *prefs);
         sessionManager = std::make_unique<Halvane::SessionDataManager>(*sessionData, *prefs);
         scene = GameScene::Load(world, [&](GameManager& hub) {
@@ -56,8 +57,6 @@ protected:
     void TearDown() override {
         GameSceneTest::TearDown();
         Global::ResetApplicationStrings();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
     }
 
     Halvane::SessionDataManager& session() { return *sessionManager; }
@@ -80,3 +79,5 @@ protected:
     PlayerPrefsManager* prefs = nullptr;
     FakeAudioState music;
 };
+
+using HomeSceneTest = BasicHomeSceneTest<testing_backend::CannedGameBackend>;

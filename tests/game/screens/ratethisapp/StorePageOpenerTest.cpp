@@ -1,6 +1,7 @@
 #include "game/screens/ratethisapp/StorePageOpener.h"
 
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ public:
         if (const char* path = std::getenv("PATH")) {
             saved = path;
         }
-        std::filesystem::create_directories(empty);
-        setenv("PATH", empty.c_str(), 1);
+        setenv("PATH", empty.path.c_str(), 1);
     }
     ~NoOpenerOnPath() {
         if (saved) {
@@ -28,13 +28,10 @@ public:
         } else {
             unsetenv("PATH");
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(empty, ignored);
     }
 
 private:
-    std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("halvane-no-opener-" + std::to_string(getpid()));
+    support::TempFolder empty{"halvane-no-opener"};
     std::optional<std::string> saved;
 };
 

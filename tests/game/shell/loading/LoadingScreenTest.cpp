@@ -22,9 +22,8 @@ protected:
         StartGame();
         Tap("btnLoginAsGuest");
         ASSERT_TRUE(FramesUntil(State::Setup));
-        for (int i = 0; i < 120 && Current() == State::Setup && !Shown("errorContainer"); ++i) {
-            Frame();
-        }
+        (void)support::FramesUntil([&] { return Current() != State::Setup || Shown("errorContainer"); },
+                                   [&] { Frame(); }, support::PumpLimit::Frames(120));
     }
     UISetupPanel& View() { return *scene.panels->SetupPanel; }
 };
@@ -34,12 +33,14 @@ TEST_F(LoadingScreenTest, ARunWithoutErrorsShowsEveryStageInOrderAndOpensHomeHal
     Tap("btnLoginAsGuest");
     ASSERT_TRUE(FramesUntil(State::Setup));
     std::optional<double> fullAt;
-    for (int i = 0; i < 120 && Current() == State::Setup; ++i) {
-        Frame();
-        if (!fullAt && Text("lblLoaderBarPercentage") == "100%") {
-            fullAt = engine::Time::time();
-        }
-    }
+    ASSERT_TRUE(support::FramesUntil([&] { return Current() != State::Setup; },
+                                     [&] {
+                                         Frame();
+                                         if (!fullAt && Text("lblLoaderBarPercentage") == "100%") {
+                                             fullAt = engine::Time::time();
+                                         }
+                                     },
+                                     support::PumpLimit::Frames(120)));
     ASSERT_EQ(Current(), State::Home);
     ASSERT_TRUE(fullAt);
     EXPECT_GE(engine::Time::time() - *fullAt, 0.5 - 1e-6);

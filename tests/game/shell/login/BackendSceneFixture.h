@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "tests/game/shell/GameSceneFixture.h"
+#include "tests/support/Pumping.h"
 
 #include <memory>
 #include <string>
@@ -55,11 +56,10 @@ protected:
         return target != nullptr ? target->GetComponent<engine::Button>() : nullptr;
     }
     // Runs frames until the state is `state`, at most `limit` of them.
-    bool FramesUntil(State state, int limit = 120) {
-        for (int i = 0; i < limit && Current() != state; ++i) {
-            Frame();
-        }
-        return Current() == state;
+    ::testing::AssertionResult FramesUntil(State state, int limit = 120) {
+        return support::FramesUntil([&] { return Current() == state; }, [&] { Frame(); },
+                                    support::PumpLimit::Frames(limit))
+               << "; the state is " << GameManager::_gameState->currentStateName();
     }
 
     testing_backend::CannedGameBackend* backend = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,8 @@ TEST(VisualTables, MalformedTableIsAnErrorFromJsonAndAnEmptyTableFromLoad) {
     EXPECT_THROW(
         ScriptableObjectHeroes::FromJson(json{{"heroesPrefab", {{{"Id", "x"}, {"Animator", "flat"}}}}}),
         RecordReadError);
-    const auto root =
-        std::filesystem::temp_directory_path() / ("visual-tables-" + std::to_string(::getpid()));
+    const support::TempFolder folder("visual-tables");
+    const std::filesystem::path& root = folder.path;
     std::filesystem::create_directories(root / "resources" / "Design");
     std::ofstream(root / "resources" / "Design" / "Broken.json") << "{ not json";
     engine::Resources::SetContentRoot(root);
@@ -107,7 +108,6 @@ TEST(VisualTables, MalformedTableIsAnErrorFromJsonAndAnEmptyTableFromLoad) {
         EXPECT_TRUE(log.Contains("Design/Missing"));
     }
     engine::Resources::ResetContentRoot();
-    std::filesystem::remove_all(root);
 }
 
 // The shipped tables: every hero and skin of the server's catalog has a picture and a figure, the
