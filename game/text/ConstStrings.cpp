@@ -144,6 +144,10 @@ std::string ConstStrings::Close() const {
     return Pick("Close", "Chiudi");
 }
 
+std::string ConstStrings::ErrorBoxTitle() const {
+    return Pick("Oops!", "Ops!");
+}
+
 std::string ConstStrings::ListNotLoaded() const {
     return Pick("Could not load. Check your connection and retry.",
                 "Caricamento non riuscito. Controlla la connessione e riprova.");

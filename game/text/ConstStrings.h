@@ -46,6 +46,8 @@ public:
     std::string ListNotLoaded() const;
     std::string Back() const;
     std::string Close() const;
+    // The title of a menu screen's error box.
+    std::string ErrorBoxTitle() const;
 
 private:
     std::string Pick(const char* english, const char* italian) const;
