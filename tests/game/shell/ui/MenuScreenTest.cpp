@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/art/OutlinedLabel.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/catalog/CatalogManager.h"
@@ -86,6 +88,23 @@ protected:
         engine::Label* caption = ViewBuilder::CaptionOf(ButtonAt(buttonPath));
         return caption != nullptr ? caption->text : "<no caption on " + buttonPath + ">";
     }
+    // A solid picture across the whole width of the screen, on the panel or just inside it, under
+    // the screen's own widgets.
+    bool HasOpaqueSheet(const std::string& panel) {
+        engine::Object* root = world.FindUnique(panel);
+        std::vector<engine::Object*> candidates = {root};
+        for (std::size_t i = 0; root != nullptr && i < root->childCount(); ++i) {
+            candidates.push_back(root->GetChild(i));
+        }
+        for (engine::Object* object : candidates) {
+            auto* image = object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
+            if (image != nullptr && image->enabled() && image->color.a == 0xFF &&
+                engine::SizeOf(object).x >= engine::CANVAS_WIDTH) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(MenuScreenTest, EveryMenuScreenShowsWithItsTopMenuAndItsBackButtonAndKeyGoHome) {
@@ -108,6 +127,23 @@ TEST_F(MenuScreenTest, EveryMenuScreenShowsWithItsTopMenuAndItsBackButtonAndKeyG
         EXPECT_FALSE(ShownPanels().contains(c.panel));
     }
     EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+// The home screen's logo lies among the backgrounds; a full screen over it must not let it show
+// through as a ghost title.
+TEST_F(MenuScreenTest, AFullScreenHidesTheHomeLogoOrCoversItWithASolidSheet) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        if (!c.underTopMenu) {
+            continue;
+        }
+        SCOPED_TRACE(c.panel);
+        Enter(S::Home);
+        Frame();
+        ASSERT_TRUE(ShownBackgrounds().contains("Logo"));
+        Enter(c.state);
+        Frame();
+        EXPECT_TRUE(!ShownBackgrounds().contains("Logo") || HasOpaqueSheet(c.panel));
+    }
 }
 
 // The looks name their back captions in English; an Italian player reads every one in Italian,
