@@ -144,6 +144,10 @@ std::string ConstStrings::Close() const {
     return Pick("Close", "Chiudi");
 }
 
+std::string ConstStrings::PlayerCaption() const {
+    return Pick("Player", "Giocatore");
+}
+
 std::string ConstStrings::ErrorBoxTitle() const {
     return Pick("Oops!", "Ops!");
 }
