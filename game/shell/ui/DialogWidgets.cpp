@@ -86,7 +86,8 @@ void PaintButton(engine::Button* button, engine::Color color) {
 }
 
 engine::Color FaceColorOf(engine::Button* button) {
-    engine::Object* face = button != nullptr && button->object() != nullptr ? button->object()->Find("face") : nullptr;
+    engine::Object* face =
+        button != nullptr && button->object() != nullptr ? button->object()->Find("face") : nullptr;
     auto* image = face != nullptr ? face->GetComponent<engine::Image>() : nullptr;
     return image != nullptr ? image->color : engine::Color::Clear();
 }
