@@ -144,6 +144,14 @@ std::string ConstStrings::Close() const {
     return Pick("Close", "Chiudi");
 }
 
+std::string ConstStrings::PlayerCaption() const {
+    return Pick("Player", "Giocatore");
+}
+
+std::string ConstStrings::ErrorBoxTitle() const {
+    return Pick("Oops!", "Ops!");
+}
+
 std::string ConstStrings::ListNotLoaded() const {
     return Pick("Could not load. Check your connection and retry.",
                 "Caricamento non riuscito. Controlla la connessione e riprova.");

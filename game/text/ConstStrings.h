@@ -46,6 +46,10 @@ public:
     std::string ListNotLoaded() const;
     std::string Back() const;
     std::string Close() const;
+    // The title of a menu screen's error box.
+    std::string ErrorBoxTitle() const;
+    // The caption beside the player's portrait on the top menu.
+    std::string PlayerCaption() const;
 
 private:
     std::string Pick(const char* english, const char* italian) const;

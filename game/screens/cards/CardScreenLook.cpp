@@ -2,12 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ScrollList.h"
-#include "game/shell/ui/ViewBuilder.h"
-#include "game/text/TextManager.h"
 
 namespace {
 constexpr engine::Color BOARD = engine::Color::Rgb(0x1B2A44);
@@ -31,14 +28,6 @@ engine::Object* AddCardBoard(engine::Object* parent, const Board& board, const s
 void MakeSheetOpaque(engine::Object* panel) {
     if (auto* sheet = panel != nullptr ? panel->GetComponent<engine::Image>() : nullptr) {
         sheet->color.a = 0xFF;
-    }
-}
-
-void TranslateBackCaption(engine::Button* back) {
-    engine::Label* caption = ViewBuilder::CaptionOf(back);
-    std::string text;
-    if (caption != nullptr && TextManager::TryGetLocalizedTextMain("Back", text) && !text.empty()) {
-        caption->SetText(text);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 namespace engine {
-class Button;
 class Object;
 } // namespace engine
 
@@ -27,9 +26,6 @@ engine::Object* AddCardBoard(engine::Object* parent, const Board& board, const s
 // The kit's sheet lets the home screen's backgrounds show faintly through; under rows of cards
 // that reads as a ghost title, so the card screens draw it solid.
 void MakeSheetOpaque(engine::Object* panel);
-
-// The kit's back button captioned in the player's language ("Back" of the text table).
-void TranslateBackCaption(engine::Button* back);
 
 // Makes the frame's column take the room from `top` to `bottom` (canvas units) across `width`.
 void FitColumn(engine::Object* column, float width, float top, float bottom);

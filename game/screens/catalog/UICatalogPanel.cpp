@@ -31,7 +31,6 @@ void UICatalogPanel::BuildContent(engine::Object* content) {
 void UICatalogPanel::OnShow() {
     customizePanel = GameManager::_customPanels != nullptr ? GameManager::_customPanels->CustomizePanel : nullptr;
     Halvane::Utils::UserInterface::SetText(lblCatalogTitle, Global::ApplicationStrings.Catalog.LblCatalogTitle);
-    CardScreenLook::TranslateBackCaption(BackButton());
 }
 
 MenuScreenManager* UICatalogPanel::Controller() const {

@@ -41,7 +41,8 @@ struct RewardForInterval {
 
 class UILeaderboardPanel : public MenuScreenPanel {
 public:
-    static constexpr MenuScreenLook LOOK{.title = "Leaderboard", .plainTopMenu = true, .startsMusic = true};
+    static constexpr MenuScreenLook LOOK{
+        .title = "Leaderboard", .plainTopMenu = true, .gameBackgroundOnly = true, .startsMusic = true};
     static constexpr int RANK_RANGES = 5;
 
     struct PublicFields {

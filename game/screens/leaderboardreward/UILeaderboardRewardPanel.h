@@ -21,7 +21,7 @@ public:
     static constexpr MenuScreenLook LOOK{.title = "Leaderboard Reward",
                                          .layout = MenuScreenLayout::OverScreen,
                                          .backButton = "btnClose",
-                                         .backCaption = "Close",
+                                         .backCaption = MenuScreenLook::CLOSE,
                                          .plainTopMenu = true,
                                          .startsMusic = true};
 

@@ -53,7 +53,6 @@ void UIShopPanel::OnShow() {
     if (engine::Object* title = object()->Find("lblTitle")) {
         UI::SetText(title->GetComponent<engine::Label>(), Global::ApplicationStrings.Shop.LblTitle);
     }
-    UI::SetText(ViewBuilder::CaptionOf(BackButton()), Global::ConstStrings().Back());
     ShowNotice("");
 }
 

@@ -53,6 +53,5 @@ void UITeamBenchPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switc
     UI::Show(modalCustomize, true);
     UI::Show(modalBackground, true);
     UI::SetText(lblTitle, Global::ApplicationStrings.Customize.Title);
-    CardScreenLook::TranslateBackCaption(BackButton());
     GameManager::TeamBench()->Init(teamMemberIndexToChange);
 }

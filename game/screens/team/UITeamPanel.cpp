@@ -46,7 +46,6 @@ void UITeamPanel::OnShow() {
     UI::Show(BackButton(), true);
     UI::Show(btnChangeHero, true);
     UI::SetText(lblChangeHero, texts.Change);
-    CardScreenLook::TranslateBackCaption(BackButton());
 }
 
 MenuScreenManager* UITeamPanel::Controller() const {

@@ -10,6 +10,7 @@
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
+#include "game/text/Global.h"
 
 #include <string>
 
@@ -107,6 +108,8 @@ void UITopMenuPanel::ShowPanel() {
         UI::SetEnabled(button, true);
     }
     UI::Show(btnSettings, true);
+    // The caption beside the portrait is the design's own word, read in the device's language.
+    UI::SetText(lblPlayerName, Global::ConstStrings().PlayerCaption());
     ShowCommonBackground();
     UI::Show(panel, true);
 }

@@ -129,6 +129,8 @@ void UIWheelRewardsPanel::UpdateMissingTime(std::int64_t missingTime) {
 void UIWheelRewardsPanel::UpdateObtainRewardButton(bool canObtainReward) {
     UI::SetInteractable(Fields.BtnObtainReward, canObtainReward);
     UI::SetEnabled(Fields.BtnObtainReward, canObtainReward);
+    DialogWidgets::PaintButton(Fields.BtnObtainReward,
+                               canObtainReward ? ScreenTheme::BUTTON_GREEN : ScreenTheme::BUTTON_LOCKED);
     UI::Show(imgAd, canObtainReward);
     UI::Show(imgAdLocked, !canObtainReward);
 }

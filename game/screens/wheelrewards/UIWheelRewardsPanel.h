@@ -34,7 +34,7 @@ public:
     static constexpr MenuScreenLook LOOK{.title = "Wheel of Rewards",
                                          .layout = MenuScreenLayout::OverScreen,
                                          .backButton = "btnClose",
-                                         .backCaption = "Close",
+                                         .backCaption = MenuScreenLook::CLOSE,
                                          .gameBackgroundOnly = true};
 
     struct PublicFields {

@@ -67,6 +67,31 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
     return button;
 }
 
+void PaintButton(engine::Button* button, engine::Color color) {
+    engine::Object* object = button != nullptr ? button->object() : nullptr;
+    if (object == nullptr) {
+        return;
+    }
+    auto paint = [](engine::Object* part, engine::Color c) {
+        if (auto* image = part != nullptr ? part->GetComponent<engine::Image>() : nullptr) {
+            image->color = c;
+        }
+    };
+    paint(object, Darker(color));
+    paint(object->Find("face"), color);
+    paint(object->Find("face/shine"), Lighter(color));
+    if (OutlinedLabel* label = CaptionOf(button)) {
+        label->outlineColor = Darker(Darker(color));
+    }
+}
+
+engine::Color FaceColorOf(engine::Button* button) {
+    engine::Object* face =
+        button != nullptr && button->object() != nullptr ? button->object()->Find("face") : nullptr;
+    auto* image = face != nullptr ? face->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr ? image->color : engine::Color::Clear();
+}
+
 OutlinedLabel* CaptionOf(engine::Button* button) {
     if (button == nullptr || button->object() == nullptr) {
         return nullptr;

@@ -34,6 +34,12 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
                           engine::Color color, engine::Vec2 size, float fontSize = 50);
 // The caption AddButton made.
 OutlinedLabel* CaptionOf(engine::Button* button);
+// Gives a button AddButton made the colours AddButton gives `color`. The engine tints only the
+// button's own lip when it takes no taps, so a locked button is painted in a locked colour to
+// look so.
+void PaintButton(engine::Button* button, engine::Color color);
+// The colour of the button's face (clear for a button AddButton did not make).
+engine::Color FaceColorOf(engine::Button* button);
 // A round frame with a picture inside; answers the picture.
 engine::Image* AddPortrait(engine::Object* parent, const std::string& name, float diameter,
                            engine::Color ring);

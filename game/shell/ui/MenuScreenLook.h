@@ -20,10 +20,15 @@ enum class MenuScreenBack {
 };
 
 struct MenuScreenLook {
+    // The two back captions the kit shows in the device's language; any other caption ("X") is
+    // shown as it stands.
+    static constexpr std::string_view BACK = "Back";
+    static constexpr std::string_view CLOSE = "Close";
+
     std::string_view title;
     MenuScreenLayout layout = MenuScreenLayout::UnderTopMenu;
     std::string_view backButton = "btnBack";
-    std::string_view backCaption = "Back";
+    std::string_view backCaption = BACK;
     MenuScreenBack back = MenuScreenBack::Home;
     // The top menu strip with its common background and without the portrait and the settings
     // button (the top menu otherwise stays as the screen before left it).

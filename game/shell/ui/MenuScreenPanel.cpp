@@ -10,6 +10,8 @@
 #include "game/shell/ui/ErrorRetryModal.h"
 #include "game/shell/ui/MenuScreenManager.h"
 #include "game/shell/ui/ViewBuilder.h"
+#include "game/shell/utils/UtilsUserInterface.h"
+#include "game/text/Global.h"
 
 #include <string>
 
@@ -24,8 +26,27 @@ void MenuScreenPanel::Build() {
     errorModal = ErrorRetryModal::AddTo(object());
 }
 
+// The look names its captions in English; the player reads them in the device's language, as the
+// login screen's texts are.
+void MenuScreenPanel::ShowKitTexts() {
+    const ConstStrings texts = Global::ConstStrings();
+    std::string back;
+    if (look.backCaption == MenuScreenLook::BACK) {
+        back = texts.Back();
+    } else if (look.backCaption == MenuScreenLook::CLOSE) {
+        back = texts.Close();
+    }
+    if (!back.empty()) {
+        Halvane::Utils::UserInterface::SetText(ViewBuilder::CaptionOf(btnBackOfLook), back);
+    }
+    if (errorModal != nullptr) {
+        errorModal->SetTexts(texts.ErrorBoxTitle(), texts.LoadingButtonRetry(), texts.Close());
+    }
+}
+
 void MenuScreenPanel::ShowScreen(GameManager* hub, Halvane::PanelsManager* switcher) {
     Remember(hub, switcher);
+    ShowKitTexts();
     if (panelsManager == nullptr) {
         return;
     }

@@ -57,6 +57,9 @@ protected:
     void ShowScreen(GameManager* hub, Halvane::PanelsManager* switcher);
 
 private:
+    // The back button's caption (the look's "Back" or "Close") and the error box's texts.
+    void ShowKitTexts();
+
     MenuScreenLook look;
     engine::Button* btnBackOfLook = nullptr;
     ErrorRetryModal* errorModal = nullptr;

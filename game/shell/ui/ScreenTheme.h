@@ -37,5 +37,7 @@ inline constexpr engine::Color BUTTON_GREEN = engine::Color::Rgb(0x4CBF4F);
 inline constexpr engine::Color BUTTON_BLUE = engine::Color::Rgb(0x3F8CE0);
 inline constexpr engine::Color BUTTON_ORANGE = engine::Color::Rgb(0xFF9F1C);
 inline constexpr engine::Color BUTTON_RED = engine::Color::Rgb(0xD9483B);
+// A button that takes no taps until something changes (a wait, a price the player cannot pay).
+inline constexpr engine::Color BUTTON_LOCKED = engine::Color::Rgb(0x5A6378);
 
 } // namespace ScreenTheme

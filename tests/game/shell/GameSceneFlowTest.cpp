@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, EveryScreenStateOpensItsPanelsAndReturnsHome) {
         {S::RateThisApp, Plus(HOME, "UIRateThisAppPanel"), {"GameBackground"}},
         {S::Tutorial, Plus(HOME, "UITutorialPanel"), {}},
         {S::Catalog, {"UITopMenuPanel", "UICatalogPanel"}, {}},
-        {S::Leaderboard, {"UITopMenuPanel", "UILeaderboardPanel"}, {}},
+        {S::Leaderboard, {"UITopMenuPanel", "UILeaderboardPanel"}, {"GameBackground"}},
         {S::LeaderboardReward, Plus(HOME, "UILeaderboardRewardPanel"), {}},
         {S::Shop, {"UITopMenuPanel", "UIShopPanel"}, {"GameBackground"}},
         {S::Team, {"UITopMenuPanel", "UITeamPanel"}, {}},

@@ -87,18 +87,21 @@ TEST_F(HomeSceneTest, ButtonLabelsComeFromTheHomeTexts) {
 struct CurrencyCase {
     const char* locale;
     const char* coins;
+    const char* playerCaption;
 };
 
-TEST_F(HomeSceneTest, TopMenuShowsTheSessionsCurrenciesGroupedForTheLanguage) {
+TEST_F(HomeSceneTest, TopMenuShowsTheSessionsCurrenciesGroupedAndItsCaptionInTheDevicesLanguage) {
     const char* saved = std::getenv("LC_ALL");
     const std::string restore = saved != nullptr ? saved : "";
     session().AddCoins(1234567);
     session().AddGems(50);
-    for (const CurrencyCase& c : {CurrencyCase{"it_IT.UTF-8", "1.234.567"}, CurrencyCase{"en_US.UTF-8", "1,234,567"}}) {
+    for (const CurrencyCase& c : {CurrencyCase{"it_IT.UTF-8", "1.234.567", "Giocatore"},
+                                  CurrencyCase{"en_US.UTF-8", "1,234,567", "Player"}}) {
         setenv("LC_ALL", c.locale, 1);
         OpenHome();
         EXPECT_EQ(TextOf("UITopMenuPanel/panel/lblCoins"), c.coins) << c.locale;
         EXPECT_EQ(TextOf("UITopMenuPanel/panel/lblGems"), "50");
+        EXPECT_EQ(TextOf("UITopMenuPanel/panel/lblPlayerName"), c.playerCaption);
     }
     session().AddCoins(-1234567 + 99);
     GameManager::_topMenu->UpdateUserCurrencies();

@@ -6,7 +6,9 @@
 #include "game/ads/MediationAdsManager.h"
 #include "game/screens/wheelrewards/UIWheelRewardsPanel.h"
 #include "game/screens/wheelrewards/WheelRewardsManager.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ErrorRetryModal.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "tests/game/ads/FakeAdsSdk.h"
 #include "tests/game/screens/home/HomeSceneFixture.h"
 
@@ -107,6 +109,7 @@ TEST_F(WheelRewardsScreenTest, ThePrizeRestsInItsSectorAndTheWaitCountsDownThenT
     EXPECT_FLOAT_EQ(View()->WheelRotation(), WheelSpin::TargetAngle("3WheelReward"));
     EXPECT_EQ(TextOf("lblObtainReward"), "0H:59M") << "the wait runs while the wheel turns";
     EXPECT_FALSE(Spin()->interactable);
+    EXPECT_EQ(DialogWidgets::FaceColorOf(Spin()), ScreenTheme::BUTTON_LOCKED) << "a locked spin looks locked";
     for (int i = 0; i < 61; ++i) {
         Frame(1.0f);
     }
@@ -117,6 +120,7 @@ TEST_F(WheelRewardsScreenTest, ThePrizeRestsInItsSectorAndTheWaitCountsDownThenT
     }
     EXPECT_EQ(Sent("getWheelRewardsList"), loadsBefore + 1) << "loaded again at 0";
     EXPECT_TRUE(Spin()->interactable);
+    EXPECT_EQ(DialogWidgets::FaceColorOf(Spin()), ScreenTheme::BUTTON_GREEN);
 }
 
 TEST_F(WheelRewardsScreenTest, ASpinPaidAlreadyShowsTheWaitAndALaterUnearnedAdDoesNotSpin) {

@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/OutlinedLabel.h"
 #include "game/audio/AudioManager.h"
 #include "game/screens/catalog/CatalogManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
@@ -8,12 +11,16 @@
 #include "game/screens/shop/UIShopPanel.h"
 #include "game/shell/hub/CommonMethods.h"
 #include "game/shell/panels/CustomPanels.h"
+#include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ErrorRetryModal.h"
 #include "game/shell/ui/MenuScreenManager.h"
 #include "game/shell/ui/MenuScreenPanel.h"
+#include "game/shell/ui/ViewBuilder.h"
 #include "tests/game/screens/home/HomeSceneFixture.h"
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,18 +35,42 @@ struct MenuCase {
     std::string backButton; // path from the panel
     bool underTopMenu;
     bool startsMusic;
+    std::string italianBackCaption;
 };
 
 const std::vector<MenuCase> MENU_SCREENS = {
-    {S::Catalog, "UICatalogPanel", "Content/btnBack", true, true},
-    {S::Shop, "UIShopPanel", "Content/btnBack", true, true},
-    {S::Team, "UITeamPanel", "Content/btnBack", true, true},
-    {S::Leaderboard, "UILeaderboardPanel", "Content/btnBack", true, true},
-    {S::PortraitSelection, "UIPortraitSelectionPanel", "Content/btnBack", true, true},
-    {S::LeaderboardReward, "UILeaderboardRewardPanel", "modalArea/Content/btnClose", false, true},
-    {S::DailyRewards, "UIDailyRewardsPanel", "modalArea/box/btnClose", false, false},
-    {S::DailyQuests, "UIDailyQuestsPanel", "modalArea/box/btnClose", false, false},
-    {S::WheelRewards, "UIWheelRewardsPanel", "modalArea/Content/btnClose", false, false},
+    {S::Catalog, "UICatalogPanel", "Content/btnBack", true, true, "Indietro"},
+    {S::Shop, "UIShopPanel", "Content/btnBack", true, true, "Indietro"},
+    {S::Team, "UITeamPanel", "Content/btnBack", true, true, "Indietro"},
+    {S::Leaderboard, "UILeaderboardPanel", "Content/btnBack", true, true, "Indietro"},
+    {S::PortraitSelection, "UIPortraitSelectionPanel", "Content/btnBack", true, true, "Indietro"},
+    {S::LeaderboardReward, "UILeaderboardRewardPanel", "modalArea/Content/btnClose", false, true, "Chiudi"},
+    {S::DailyRewards, "UIDailyRewardsPanel", "modalArea/box/btnClose", false, false, "X"},
+    {S::DailyQuests, "UIDailyQuestsPanel", "modalArea/box/btnClose", false, false, "X"},
+    {S::WheelRewards, "UIWheelRewardsPanel", "modalArea/Content/btnClose", false, false, "Chiudi"},
+};
+
+// The device's language for one test: the game reads it from the locale's variables.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL")) {
+            saved = old;
+        }
+        ::setenv("LC_ALL", locale, 1);
+    }
+    ~DeviceLanguage() {
+        if (saved) {
+            ::setenv("LC_ALL", saved->c_str(), 1);
+        } else {
+            ::unsetenv("LC_ALL");
+        }
+    }
+    DeviceLanguage(const DeviceLanguage&) = delete;
+    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
+
+private:
+    std::optional<std::string> saved;
 };
 
 class MenuScreenTest : public HomeSceneTest {
@@ -52,6 +83,27 @@ protected:
     engine::Button* ButtonAt(const std::string& path) {
         engine::Object* object = world.FindUnique(path);
         return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+    }
+    std::string CaptionOf(const std::string& buttonPath) {
+        engine::Label* caption = ViewBuilder::CaptionOf(ButtonAt(buttonPath));
+        return caption != nullptr ? caption->text : "<no caption on " + buttonPath + ">";
+    }
+    // A solid picture across the whole width of the screen, on the panel or just inside it, under
+    // the screen's own widgets.
+    bool HasOpaqueSheet(const std::string& panel) {
+        engine::Object* root = world.FindUnique(panel);
+        std::vector<engine::Object*> candidates = {root};
+        for (std::size_t i = 0; root != nullptr && i < root->childCount(); ++i) {
+            candidates.push_back(root->GetChild(i));
+        }
+        for (engine::Object* object : candidates) {
+            auto* image = object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
+            if (image != nullptr && image->enabled() && image->color.a == 0xFF &&
+                engine::SizeOf(object).x >= engine::CANVAS_WIDTH) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -75,6 +127,50 @@ TEST_F(MenuScreenTest, EveryMenuScreenShowsWithItsTopMenuAndItsBackButtonAndKeyG
         EXPECT_FALSE(ShownPanels().contains(c.panel));
     }
     EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+// The home screen's logo lies among the backgrounds; a full screen over it must not let it show
+// through as a ghost title.
+TEST_F(MenuScreenTest, AFullScreenHidesTheHomeLogoOrCoversItWithASolidSheet) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        if (!c.underTopMenu) {
+            continue;
+        }
+        SCOPED_TRACE(c.panel);
+        Enter(S::Home);
+        Frame();
+        ASSERT_TRUE(ShownBackgrounds().contains("Logo"));
+        Enter(c.state);
+        Frame();
+        EXPECT_TRUE(!ShownBackgrounds().contains("Logo") || HasOpaqueSheet(c.panel));
+    }
+}
+
+// The looks name their back captions in English; an Italian player reads every one in Italian,
+// and so the screen's error box.
+TEST_F(MenuScreenTest, TheBackButtonsAndTheErrorBoxSpeakTheDevicesLanguage) {
+    const DeviceLanguage italian("it_IT.UTF-8");
+    for (const MenuCase& c : MENU_SCREENS) {
+        SCOPED_TRACE(c.panel);
+        Enter(c.state);
+        Frame();
+        EXPECT_EQ(CaptionOf(c.panel + "/" + c.backButton), c.italianBackCaption);
+        Enter(S::Home);
+        Frame();
+    }
+    Enter(S::Catalog);
+    Frame();
+    scene.panels->CustomizePanel->InitPanel(scene.hub, scene.panelsManager);
+    Frame();
+    EXPECT_EQ(CaptionOf("UICustomizePanel/Content/btnBack"), "Indietro");
+
+    Enter(S::Shop);
+    Frame();
+    ErrorRetryModal* box = scene.panels->ShopPanel->ErrorModal();
+    box->Show("", {}, {});
+    EXPECT_EQ(DialogWidgets::CaptionOf(box->BtnRetry)->text, "Riprova");
+    EXPECT_EQ(DialogWidgets::CaptionOf(box->BtnCloseError)->text, "Chiudi");
+    box->Hide();
 }
 
 TEST_F(MenuScreenTest, OpeningAgainInPlaceLeavesOneHandlerPerButton) {
