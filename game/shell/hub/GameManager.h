@@ -31,6 +31,7 @@ class AudioManager;
 class CardsManager;
 class ListElementsManager;
 class DotsBoardManager;
+class MatchControls;
 
 namespace Halvane {
 class MediationAdsManager;
@@ -134,6 +135,8 @@ public:
     static inline TopMenuManager* _topMenu = nullptr;
     static inline HomeManager* _homeManager = nullptr;
     static inline MyGameManager* _game = nullptr;
+    // The same controller as _game, as the screens below the match see it.
+    static inline MatchControls* _matchControls = nullptr;
     static inline ActionManager* _action = nullptr;
     static inline ShopManager* _shop = nullptr;
     static inline SettingsManager* _settings = nullptr;
