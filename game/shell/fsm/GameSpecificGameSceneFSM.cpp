@@ -1,4 +1,4 @@
-#include "game/shell/scene/GameSpecificGameSceneFSM.h"
+#include "game/shell/fsm/GameSpecificGameSceneFSM.h"
 
 #include "engine/core/Log.h"
 #include "game/screens/catalog/UICatalogPanel.h"
