@@ -10,7 +10,7 @@ namespace server {
 struct LedgerEntry {
     std::string currency; // "CO" or "GE"
     std::int64_t delta = 0;
-    std::string reason;   // e.g. "buyHero:corvo"
+    std::string reason; // e.g. "buyHero:corvo"
 };
 
 } // namespace server

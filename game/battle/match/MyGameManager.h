@@ -54,7 +54,9 @@ class DotsBoardView;
 class UIGamePanel;
 struct Dot;
 
-class GameManager::MyGameManager : public engine::Component, public GameScreenController, public MatchControls {
+class GameManager::MyGameManager : public engine::Component,
+                                   public GameScreenController,
+                                   public MatchControls {
 public:
     static constexpr int SLOTS = 4;
     static constexpr float HORIZONTAL_PRICE = 0.25f;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Application.h"
 #include "game/data/records/CustomEnums.h"
-#include "game/shell/hub/MatchControls.h"
 #include "game/screens/levelselection/LevelSelectionManager.h"
+#include "game/shell/hub/MatchControls.h"
 
 using State = GameSpecificGameSceneFSMState;
 
