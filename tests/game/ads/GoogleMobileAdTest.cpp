@@ -1,9 +1,9 @@
 #include "game/ads/GoogleMobileAd.h"
 
 #include "FakeAdsSdk.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/World.h"
 #include "game/ads/InterstitialRestartGuard.h"
-#include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/MediationAdsManager.h"
 
 #include <gtest/gtest.h>
@@ -235,7 +235,7 @@ TEST_F(GoogleMobileAdTest, SubscribersHearEveryUnitAndDetachOnlyTheirOwnHandlers
 TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsItsNotification) {
     std::thread sdkThread;
     std::shared_ptr<FakeAd> ad;
-    std::shared_ptr<MainThreadDispatcher> dispatcher;
+    std::shared_ptr<engine::Dispatcher> dispatcher;
     auto returned = std::make_shared<std::promise<void>>(); // shared: the thread may outlive a failed test
     std::future<void> released = returned->get_future();
     Recorder recorder;
@@ -255,7 +255,7 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
             ad->FinishLoad(true);
             returned->set_value();
         });
-        while (dispatcher->queuedCount() == 0) {
+        while (dispatcher->pendingCount() == 0) {
             std::this_thread::yield();
         }
         EXPECT_EQ(released.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
@@ -270,8 +270,8 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
     }
     EXPECT_TRUE(recorder.heard.empty())
         << "the notification queued when the service went is dropped, not raised";
-    EXPECT_EQ(dispatcher->queuedCount(), 0u);
-    EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->Run([] {}); }).get())
+    EXPECT_EQ(dispatcher->pendingCount(), 0u);
+    EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->PostAndWait([] {}); }).get())
         << "later notifications are refused at once";
 }
 
