@@ -88,6 +88,7 @@ public:
     // wheel of rewards, daily quests, rate-this-app, tutorial, catalog, level selection, customise,
     // team, team bench, portrait selection, leaderboard, leaderboard reward. Controllers start inert.
     // Does nothing (logged) when no hub exists in the world or it has been called before.
+    // Defined with the scene (game/shell/scene/HubControllers.cpp), above every controller.
     static void Init(CustomPanels* panels, GameSceneStateMachine* stateFSM);
 
     static LoginManager* Login() { return _login; }
