@@ -28,6 +28,7 @@ endif()
 
 if(HALVANE_TESTS)
   find_package(GTest REQUIRED)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   include(GoogleTest)
 endif()
 if(HALVANE_BENCH OR HALVANE_TESTS)

@@ -24,6 +24,55 @@ bool Dispatcher::Post(std::function<void()> job) {
     return true;
 }
 
+bool Dispatcher::PostAndWait(std::function<void()> job) {
+    if (!job) {
+        return true;
+    }
+    if (IsMainThread()) {
+        job();
+        return true;
+    }
+    struct Waited {
+        bool started = false;
+        bool finished = false;
+        std::exception_ptr error;
+    };
+    auto waited = std::make_shared<Waited>();
+    auto run = [this, waited, job = std::move(job)] {
+        {
+            std::lock_guard lock(mutex);
+            waited->started = true;
+        }
+        std::exception_ptr error;
+        try {
+            job();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex);
+            waited->error = error;
+            waited->finished = true;
+        }
+        ran.notify_all();
+    };
+    std::unique_lock lock(mutex);
+    if (closed) {
+        return false;
+    }
+    jobs.push_back(std::move(run));
+    wake.notify_all();
+    // A job the main thread has started is waited for even when the dispatcher closes meanwhile.
+    ran.wait(lock, [&] { return waited->finished || (closed && !waited->started); });
+    if (!waited->finished) {
+        return false;
+    }
+    if (waited->error) {
+        std::rethrow_exception(waited->error);
+    }
+    return true;
+}
+
 std::size_t Dispatcher::RunJobs() {
     std::vector<std::function<void()>> batch;
     {
@@ -60,6 +109,7 @@ void Dispatcher::Close() {
         jobs.clear();
     }
     wake.notify_all();
+    ran.notify_all();
 }
 
 } // namespace engine

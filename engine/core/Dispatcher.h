@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 #include <condition_variable>
+#include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,13 @@ public:
 
     // Thread-safe. Answers false (and drops the job) once the dispatcher is closed.
     bool Post(std::function<void()> job);
+
+    // Runs the job on the main thread and returns once it has run: at once on the main thread;
+    // from another thread it is posted and the caller waits for the main thread's next RunJobs,
+    // and an exception of the job is raised again here. Answers false when the job was dropped
+    // (closed before it started): Close releases every waiting thread, so a worker never waits
+    // for a main thread that no longer runs jobs.
+    bool PostAndWait(std::function<void()> job);
 
     // Main thread: runs the jobs posted before this call, in posting order; jobs they post run
     // on the next call. Answers how many ran.
@@ -34,6 +43,7 @@ private:
     std::thread::id mainThread;
     mutable std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable ran; // a waited-for job finished, or the dispatcher closed
     std::vector<std::function<void()>> jobs;
     bool closed = false;
 };

@@ -1,8 +1,8 @@
 #include "game/ads/GoogleMobileAd.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/SimulatedMobileAdsSdk.h"
 
 #include <algorithm>
@@ -53,13 +53,13 @@ void GoogleMobileAd::Initialize(std::optional<GoogleMobileAdConfig> config, Init
         m_Sdk = std::make_unique<SimulatedMobileAdsSdk>();
     }
     if (m_Config->m_bRunCallbacksOnMainThread) {
-        m_ThreadDispatcher = std::make_shared<MainThreadDispatcher>();
+        m_ThreadDispatcher = std::make_shared<engine::Dispatcher>();
     }
     CreateUnits();
     m_Sdk->Initialize([this, dispatcher = m_ThreadDispatcher, onComplete = std::move(onComplete)](bool status) {
         auto job = [this, status, onComplete] { OnSdkInitialized(status, onComplete); };
         if (dispatcher) {
-            dispatcher->Run(job); // dropped when the service is gone
+            dispatcher->PostAndWait(job); // dropped when the service is gone
         } else {
             job();
         }
@@ -207,7 +207,7 @@ void GoogleMobileAd::Restart() {
 
 void GoogleMobileAd::Update() {
     if (m_ThreadDispatcher) {
-        m_ThreadDispatcher->RunQueuedJobs();
+        m_ThreadDispatcher->RunJobs();
     }
     const double now = engine::Time::unscaledTime();
     auto retry = [now](const auto& list) {

@@ -32,7 +32,9 @@
 #include <string_view>
 #include <vector>
 
-class MainThreadDispatcher;
+namespace engine {
+class Dispatcher;
+} // namespace engine
 
 class GoogleMobileAd : public Singleton<GoogleMobileAd> {
 public:
@@ -46,7 +48,9 @@ public:
     std::optional<GoogleMobileAdConfig> m_Config;
     std::vector<std::shared_ptr<GoogleMobileAdInterstitialAd>> m_InterstitialAdList;
     std::vector<std::shared_ptr<GoogleMobileAdRewardedAd>> m_RewardedAdList;
-    std::shared_ptr<MainThreadDispatcher> m_ThreadDispatcher;
+    // The service's own: the SDK's thread waits in it until this service's Update has run the
+    // notification, and Shutdown closes it without touching the frame loop's dispatcher.
+    std::shared_ptr<engine::Dispatcher> m_ThreadDispatcher;
     AdReloadPolicy m_ReloadPolicy;
     GoogleMobileAdPlatform m_Platform = GoogleMobileAdConfig::CurrentPlatform();
 

@@ -7,7 +7,7 @@
 class GoogleMobileAdInterstitialAd : public GoogleMobileAdUnit {
 public:
     GoogleMobileAdInterstitialAd(std::string name, std::string adUnitId, MobileAdsSdk& sdk,
-                                 std::shared_ptr<MainThreadDispatcher> dispatcher)
+                                 std::shared_ptr<engine::Dispatcher> dispatcher)
         : GoogleMobileAdUnit(std::move(name), std::move(adUnitId), engine::AdFormat::Interstitial, sdk,
                              std::move(dispatcher)) {}
 

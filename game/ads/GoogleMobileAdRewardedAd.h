@@ -6,7 +6,7 @@
 class GoogleMobileAdRewardedAd : public GoogleMobileAdUnit {
 public:
     GoogleMobileAdRewardedAd(std::string name, std::string adUnitId, MobileAdsSdk& sdk,
-                             std::shared_ptr<MainThreadDispatcher> dispatcher)
+                             std::shared_ptr<engine::Dispatcher> dispatcher)
         : GoogleMobileAdUnit(std::move(name), std::move(adUnitId), engine::AdFormat::Rewarded, sdk,
                              std::move(dispatcher)) {}
 

@@ -1,11 +1,11 @@
 #include "game/ads/GoogleMobileAdUnit.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
-#include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/MobileAdsSdk.h"
 
 GoogleMobileAdUnit::GoogleMobileAdUnit(std::string name, std::string adUnitId, engine::AdFormat format,
-                                       MobileAdsSdk& sdk, std::shared_ptr<MainThreadDispatcher> dispatcher)
+                                       MobileAdsSdk& sdk, std::shared_ptr<engine::Dispatcher> dispatcher)
     : m_Name(std::move(name)), m_AdUnitId(std::move(adUnitId)), format(format), sdk(sdk),
       dispatcher(std::move(dispatcher)) {}
 
@@ -95,7 +95,7 @@ void GoogleMobileAdUnit::Deliver(const std::weak_ptr<MobileAd>& from, GoogleMobi
     // Nothing may escape into the SDK's thread, where no one would catch it.
     try {
         if (dispatcher) {
-            dispatcher->Run(job);
+            dispatcher->PostAndWait(job);
         } else {
             job();
         }

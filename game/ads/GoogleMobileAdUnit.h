@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 
-class MainThreadDispatcher;
+namespace engine {
+class Dispatcher;
+} // namespace engine
+
 class MobileAd;
 class MobileAdsSdk;
 
@@ -32,7 +35,7 @@ public:
 
     // `dispatcher` null: notifications are raised on the SDK's thread.
     GoogleMobileAdUnit(std::string name, std::string adUnitId, engine::AdFormat format, MobileAdsSdk& sdk,
-                       std::shared_ptr<MainThreadDispatcher> dispatcher);
+                       std::shared_ptr<engine::Dispatcher> dispatcher);
     virtual ~GoogleMobileAdUnit();
     GoogleMobileAdUnit(const GoogleMobileAdUnit&) = delete;
     GoogleMobileAdUnit& operator=(const GoogleMobileAdUnit&) = delete;
@@ -74,7 +77,7 @@ private:
 
     engine::AdFormat format;
     MobileAdsSdk& sdk;
-    std::shared_ptr<MainThreadDispatcher> dispatcher;
+    std::shared_ptr<engine::Dispatcher> dispatcher;
     mutable std::mutex mutex; // m_Ad and the reload bookkeeping
     std::shared_ptr<MobileAd> m_Ad;
     int failures = 0;

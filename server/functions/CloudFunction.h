@@ -4,6 +4,9 @@
 // player's state document, and commits the document and the ledger rows only when the function
 // returns; a thrown exception rolls everything back.
 
+#include "server/store/LeaderboardAccess.h"
+#include "server/store/LedgerEntry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -16,36 +19,6 @@
 namespace server {
 
 class Content;
-
-// One currency change; every change of "CO" or "GE" in the state document has one.
-struct LedgerEntry {
-    std::string currency; // "CO" or "GE"
-    std::int64_t delta = 0;
-    std::string reason;   // e.g. "buyHero:corvo"
-};
-
-struct LeaderboardEntry {
-    std::string playerId;
-    std::string displayName;
-    std::int64_t score = 0;
-    std::int64_t rank = 0; // from 0, best score first
-    // The player's equipped portrait now, read from the "EquippedPortrait" key of the player's state
-    // document, so a portrait changed after the score was set shows at once.
-    std::string portraitId;
-};
-
-// Reads and writes that cross players, answered inside the call's transaction.
-class LeaderboardAccess {
-public:
-    virtual ~LeaderboardAccess() = default;
-    // Keeps the best score of the calling player in the period.
-    virtual void SubmitScore(const std::string& period, std::int64_t score) = 0;
-    // The calling player's entry in the period, if the player has a score there.
-    virtual std::optional<LeaderboardEntry> OwnEntry(const std::string& period) = 0;
-    virtual std::vector<LeaderboardEntry> Top(const std::string& period, int count) = 0;
-    // How many players have a score in the period; an unranked caller is shown just after them.
-    virtual std::int64_t EntryCount(const std::string& period) = 0;
-};
 
 struct FunctionContext {
     const Content& content;

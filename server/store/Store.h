@@ -3,7 +3,8 @@
 // with its ledger and the answers of idempotent calls, leaderboard scores and usage events.
 // Every operation is one transaction; a failure throws StoreError and leaves nothing half-written.
 
-#include "server/functions/CloudFunction.h"
+#include "server/store/LeaderboardAccess.h"
+#include "server/store/LedgerEntry.h"
 
 #include <cstdint>
 #include <functional>

@@ -34,6 +34,7 @@
 #include "game/board/DotsToSwap.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/records/HeroRecords.h"
+#include "game/shell/hub/MatchControls.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +54,9 @@ class DotsBoardView;
 class UIGamePanel;
 struct Dot;
 
-class GameManager::MyGameManager : public engine::Component, public GameScreenController {
+class GameManager::MyGameManager : public engine::Component,
+                                   public GameScreenController,
+                                   public MatchControls {
 public:
     static constexpr int SLOTS = 4;
     static constexpr float HORIZONTAL_PRICE = 0.25f;
@@ -73,7 +76,7 @@ public:
     void Update() override;
 
     // Stores the game type in the match in progress and opens the Game state.
-    void SetGameTypeToStart(CustomEnums::GameType type);
+    void SetGameTypeToStart(CustomEnums::GameType type) override;
     CustomEnums::GameType GetGameTypeToStart() const;
 
     // --- button handlers
@@ -85,7 +88,7 @@ public:
     void ExecuteSpecialAttackBomb();
     void ExecuteSpecialAttackSameType();
     void ExecuteSpecialAttack(CustomEnums::GameSpecialAttack kind);
-    void PauseGame();
+    void PauseGame() override;
     void UnpauseGame();
     void GoToHome();
     void GoToCatalog();
@@ -117,7 +120,7 @@ public:
     // --- queries
     bool IsPlayerTurn() const;
     bool IsGamePaused() const;
-    CustomEnums::GameStatus GetGameStatus() const;
+    CustomEnums::GameStatus GetGameStatus() const override;
     static int GetHeroTeamIndexAsInt(std::string_view slot);
     static int GetRemovedDotsByType(const std::vector<Dot>& dots, DotType dotType);
     // The defender of an attack: 1 to 4, from the engine's generator (seeded with --seed).

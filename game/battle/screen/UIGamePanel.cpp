@@ -10,7 +10,6 @@
 #include "game/battle/screen/UIGameLostModal.h"
 #include "game/battle/screen/UIGamePausedModal.h"
 #include "game/battle/screen/UIGameWonModal.h"
-#include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/CustomBackgrounds.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
@@ -240,7 +239,7 @@ void UIGamePanel::ShowTopMenu(bool show) {
     if (panelsManager == nullptr || panelsManager->customPanels == nullptr) {
         return;
     }
-    UITopMenuPanel* topMenu = panelsManager->customPanels->TopMenuPanel;
+    BasePanel* topMenu = RegisteredTopMenu();
     if (topMenu == nullptr) {
         return;
     }
@@ -255,4 +254,19 @@ void UIGamePanel::ShowTopMenu(bool show) {
     } else {
         panelsManager->HidePanels({topMenu});
     }
+}
+
+BasePanel* UIGamePanel::RegisteredTopMenu() const {
+    // The top menu's view is a menu screen, built above the battle screen, so it is known here only
+    // as one of the registered panels: the one whose whole object is the scene's top menu.
+    const void* wanted = panelsManager->customPanels->TopMenuPanel;
+    if (wanted == nullptr) {
+        return nullptr;
+    }
+    for (const auto& panel : panelsManager->RegisteredPanels()) {
+        if (panel.get() != nullptr && dynamic_cast<const void*>(panel.get()) == wanted) {
+            return panel.get();
+        }
+    }
+    return nullptr;
 }

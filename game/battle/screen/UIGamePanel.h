@@ -154,6 +154,7 @@ private:
     void ShowOnlyBanner(engine::Object* banner);
     void ShowModal(engine::Component* modal);
     void ShowTopMenu(bool show);
+    BasePanel* RegisteredTopMenu() const;
 
     engine::Object* gamePanelDefault = nullptr;
     engine::Object* gameArea = nullptr;

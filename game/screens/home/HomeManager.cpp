@@ -2,13 +2,13 @@
 
 #include "game/ads/MediationAdsManager.h"
 #include "game/audio/AudioManager.h"
-#include "game/battle/match/MyGameManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/session/SessionDataManager.h"
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/shell/hub/ActionManager.h"
+#include "game/shell/hub/MatchControls.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/utils/UtilsDeviceCommand.h"
@@ -74,7 +74,7 @@ void GameManager::HomeManager::PlayMusic() {
 }
 
 void GameManager::HomeManager::OpenLevelSelection() { _gameState->ChangeState(State::LevelSelection); }
-void GameManager::HomeManager::StartEndlessBattle() { _game->SetGameTypeToStart(CustomEnums::GameType::Endless); }
+void GameManager::HomeManager::StartEndlessBattle() { _matchControls->SetGameTypeToStart(CustomEnums::GameType::Endless); }
 void GameManager::HomeManager::OpenDailyRewards() { _gameState->ChangeState(State::DailyRewards); }
 void GameManager::HomeManager::OpenDailyQuests() { _gameState->ChangeState(State::DailyQuests); }
 void GameManager::HomeManager::OpenWheelRewards() { _gameState->ChangeState(State::WheelRewards); }

@@ -1,7 +1,6 @@
 #include "game/screens/levelselection/LevelSelectionManager.h"
 
 #include "engine/ui/Button.h"
-#include "game/battle/match/MyGameManager.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/records/LevelListItemElement.h"
 #include "game/data/session/SessionDataManager.h"
@@ -9,6 +8,7 @@
 #include "game/screens/lists/LevelListElementPrefab.h"
 #include "game/screens/lists/LevelStageListElementPrefab.h"
 #include "game/screens/lists/ListElementsManager.h"
+#include "game/shell/hub/MatchControls.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/visual/ScriptableObjectHeroes.h"
@@ -111,7 +111,7 @@ void GameManager::LevelSelectionManager::HideLevelDetails() {
 }
 
 void GameManager::LevelSelectionManager::StartGame() {
-    _game->SetGameTypeToStart(CustomEnums::GameType::Story);
+    _matchControls->SetGameTypeToStart(CustomEnums::GameType::Story);
 }
 
 void GameManager::LevelSelectionManager::GoBack() {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Application.h"
 #include "game/data/records/CustomEnums.h"
-#include "game/battle/match/MyGameManager.h"
 #include "game/screens/levelselection/LevelSelectionManager.h"
+#include "game/shell/hub/MatchControls.h"
 
 using State = GameSpecificGameSceneFSMState;
 
@@ -53,11 +53,11 @@ void GameManager::ActionManager::DeviceBackButton() {
         engine::Application::Quit();
         break;
     case BackKeyAction::PauseMatch:
-        if (_game != nullptr) {
-            const CustomEnums::GameStatus status = _game->GetGameStatus();
+        if (_matchControls != nullptr) {
+            const CustomEnums::GameStatus status = _matchControls->GetGameStatus();
             if (status == CustomEnums::GameStatus::PlayerTurn ||
                 status == CustomEnums::GameStatus::EnemyTurn) {
-                _game->PauseGame();
+                _matchControls->PauseGame();
             }
         }
         break;

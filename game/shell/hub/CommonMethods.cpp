@@ -1,6 +1,6 @@
 #include "game/shell/hub/CommonMethods.h"
 
-#include "game/shell/hub/UILoadingPanel.h"
+#include "game/shell/loading/UILoadingPanel.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
 

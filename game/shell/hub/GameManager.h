@@ -31,6 +31,7 @@ class AudioManager;
 class CardsManager;
 class ListElementsManager;
 class DotsBoardManager;
+class MatchControls;
 
 namespace Halvane {
 class MediationAdsManager;
@@ -87,6 +88,7 @@ public:
     // wheel of rewards, daily quests, rate-this-app, tutorial, catalog, level selection, customise,
     // team, team bench, portrait selection, leaderboard, leaderboard reward. Controllers start inert.
     // Does nothing (logged) when no hub exists in the world or it has been called before.
+    // Defined with the scene (game/shell/scene/HubControllers.cpp), above every controller.
     static void Init(CustomPanels* panels, GameSceneStateMachine* stateFSM);
 
     static LoginManager* Login() { return _login; }
@@ -134,6 +136,8 @@ public:
     static inline TopMenuManager* _topMenu = nullptr;
     static inline HomeManager* _homeManager = nullptr;
     static inline MyGameManager* _game = nullptr;
+    // The same controller as _game, as the screens below the match see it.
+    static inline MatchControls* _matchControls = nullptr;
     static inline ActionManager* _action = nullptr;
     static inline ShopManager* _shop = nullptr;
     static inline SettingsManager* _settings = nullptr;

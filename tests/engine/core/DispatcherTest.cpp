@@ -8,6 +8,7 @@
 #include <atomic>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -80,6 +81,70 @@ TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
         EXPECT_GE(f, 2.0f);
         EXPECT_LE(f, 3.0f);
     }
+}
+
+void PumpUntil(engine::Dispatcher& dispatcher, const std::atomic<bool>& done) {
+    while (!done) {
+        dispatcher.RunJobs();
+        std::this_thread::yield();
+    }
+}
+
+TEST(DispatcherPostAndWait, MainThreadJobRunsAtOnce) {
+    engine::Dispatcher dispatcher;
+    bool ran = false;
+    EXPECT_TRUE(dispatcher.PostAndWait([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dispatcher.pendingCount(), 0u);
+}
+
+TEST(DispatcherPostAndWait, OtherThreadWaitsUntilTheMainThreadRanItsJob) {
+    engine::Dispatcher dispatcher;
+    std::thread::id ranOn;
+    std::atomic<bool> returned{false};
+    std::thread worker([&] {
+        dispatcher.PostAndWait([&] { ranOn = std::this_thread::get_id(); });
+        returned = true;
+    });
+    while (dispatcher.pendingCount() == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(returned) << "the worker waits for the next frame";
+    PumpUntil(dispatcher, returned);
+    worker.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(DispatcherPostAndWait, JobErrorIsRaisedAgainOnTheWaitingThread) {
+    engine::Dispatcher dispatcher;
+    std::atomic<bool> done{false};
+    std::string caught;
+    std::thread worker([&] {
+        try {
+            dispatcher.PostAndWait([] { throw std::runtime_error("bad result"); });
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+        done = true;
+    });
+    PumpUntil(dispatcher, done);
+    worker.join();
+    EXPECT_EQ(caught, "bad result");
+}
+
+TEST(DispatcherPostAndWait, CloseReleasesAWaitingThreadAndDropsItsJob) {
+    engine::Dispatcher dispatcher;
+    bool ran = false;
+    bool accepted = true;
+    std::thread worker([&] { accepted = dispatcher.PostAndWait([&] { ran = true; }); });
+    while (dispatcher.pendingCount() == 0) {
+        std::this_thread::yield();
+    }
+    dispatcher.Close();
+    worker.join();
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(dispatcher.RunJobs(), 0u);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "game/ads/GoogleMobileAd.h"
 
 #include "FakeAdsSdk.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/World.h"
 #include "game/ads/InterstitialRestartGuard.h"
-#include "game/ads/MainThreadDispatcher.h"
 #include "game/ads/MediationAdsManager.h"
 #include "tests/support/Pumping.h"
 
@@ -238,7 +238,7 @@ TEST_F(GoogleMobileAdTest, SubscribersHearEveryUnitAndDetachOnlyTheirOwnHandlers
 TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsItsNotification) {
     std::thread sdkThread;
     std::shared_ptr<FakeAd> ad;
-    std::shared_ptr<MainThreadDispatcher> dispatcher;
+    std::shared_ptr<engine::Dispatcher> dispatcher;
     auto returned = std::make_shared<std::promise<void>>(); // shared: the thread may outlive a failed test
     std::future<void> released = returned->get_future();
     Recorder recorder;
@@ -258,7 +258,7 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
             ad->FinishLoad(true);
             returned->set_value();
         });
-        EXPECT_TRUE(support::FramesUntil([&] { return dispatcher->queuedCount() > 0; },
+        EXPECT_TRUE(support::FramesUntil([&] { return dispatcher->pendingCount() > 0; },
                                          [] { std::this_thread::yield(); }, support::PumpLimit::Seconds(10)));
         EXPECT_EQ(released.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
             << "the SDK's thread waits for the main thread to take its notification";
@@ -272,8 +272,8 @@ TEST(GoogleMobileAdShutdown, ServiceGoingAwayReleasesAWaitingSdkThreadAndDropsIt
     }
     EXPECT_TRUE(recorder.heard.empty())
         << "the notification queued when the service went is dropped, not raised";
-    EXPECT_EQ(dispatcher->queuedCount(), 0u);
-    EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->Run([] {}); }).get())
+    EXPECT_EQ(dispatcher->pendingCount(), 0u);
+    EXPECT_FALSE(std::async(std::launch::async, [&] { return dispatcher->PostAndWait([] {}); }).get())
         << "later notifications are refused at once";
 }
 

@@ -1,10 +1,10 @@
-#include "game/shell/scene/GameSpecificGameSceneFSM.h"
+#include "game/shell/fsm/GameSpecificGameSceneFSM.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/screen/UIGamePanel.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/dailyquests/UIDailyQuestsPanel.h"
 #include "game/screens/dailyrewards/UIDailyRewardsPanel.h"
-#include "game/battle/screen/UIGamePanel.h"
 #include "game/screens/home/UIHomePanel.h"
 #include "game/screens/leaderboard/UILeaderboardPanel.h"
 #include "game/screens/leaderboardreward/UILeaderboardRewardPanel.h"

@@ -1,4 +1,4 @@
-#include "game/shell/hub/UILoadingPanel.h"
+#include "game/shell/loading/UILoadingPanel.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

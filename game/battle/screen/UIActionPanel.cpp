@@ -1,4 +1,4 @@
-#include "game/screens/game/UIActionPanel.h"
+#include "game/battle/screen/UIActionPanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
