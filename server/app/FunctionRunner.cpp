@@ -18,6 +18,15 @@ std::string EquippedPortrait(const nlohmann::json& state) {
     return found != state.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// {"result": ...} as JsonText would write it.
+std::string AnswerText(FunctionOutcome& outcome) {
+    if (!outcome.resultText.empty())
+        return R"({"result":)" + outcome.resultText + "}";
+    nlohmann::json answer = nlohmann::json::object();
+    answer["result"] = std::move(outcome.result);
+    return JsonText(answer);
+}
+
 std::uint64_t FreshSeed() {
     std::uint64_t seed = 0;
     randombytes_buf(&seed, sizeof seed);
@@ -50,7 +59,7 @@ CloudFunction FunctionRunner::Find(std::string_view name) const {
     return FindCloudFunction(name);
 }
 
-Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
+Result<std::string> FunctionRunner::Run(const FunctionCall& call) {
     const auto function = Find(call.function);
     if (!function)
         return ApiError{ErrorCode::UnknownFunction, "No cloud function is called so", {}, 0};
@@ -69,7 +78,7 @@ Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
             observe();
             return ApiError{ErrorCode::AccountNotFound, "The account no longer exists", {}, 0};
         }
-        std::optional<Result<nlohmann::json>> answer;
+        std::optional<Result<std::string>> answer;
         try {
             answer.emplace(RunLocked(*transaction, function, call, outcome));
         } catch (const WriteNeeded&) {
@@ -90,8 +99,8 @@ Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
     }
 }
 
-Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction, CloudFunction function,
-                                                 const FunctionCall& call, std::string& outcome) {
+Result<std::string> FunctionRunner::RunLocked(PlayerTransaction& transaction, CloudFunction function,
+                                              const FunctionCall& call, std::string& outcome) {
     const std::string key = call.idempotencyKey.value_or("");
     if (call.idempotencyKey) {
         if (auto stored = transaction.FindAnswer(key)) {
@@ -100,10 +109,9 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
                 return InvalidField("IdempotencyKey", "This key was already used for another function.");
             }
             outcome = "replayed";
-            auto answer = nlohmann::json::parse(stored->answer, nullptr, false);
-            if (answer.is_discarded())
+            if (!nlohmann::json::accept(stored->answer))
                 throw std::runtime_error("a stored answer is not JSON");
-            return answer;
+            return std::move(stored->answer);
         }
     }
 
@@ -113,7 +121,6 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
     if (state.is_discarded() || !state.is_object()) {
         throw std::runtime_error("a player's state document is corrupt");
     }
-    const nlohmann::json before = state;
     // A new player's starting balances are the ledger's first rows, so the ledger alone adds up
     // to every balance.
     std::vector<LedgerEntry> opening;
@@ -146,22 +153,23 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
         // The function refused: nothing it may have changed is kept.
         outcome = "refused";
         transaction.Commit();
-        return nlohmann::json{{"result", nullptr},
-                              {"error", {{"name", result.error->name}, {"message", result.error->message}}}};
+        return JsonText({{"result", nullptr},
+                         {"error", {{"name", result.error->name}, {"message", result.error->message}}}});
     }
     outcome = "ok";
-    nlohmann::json answer = {{"result", result.result}};
+    std::string answer = AnswerText(result);
     // Only a call that changed something keeps its answer for replays. Running a call that changed
     // nothing again can grant nothing either, and the large answers of the loading reads would
     // otherwise pile up in the idempotency table on every start of the game.
-    const bool changed = !text || state != before || !ledger.empty();
-    if (changed) {
+    const bool stateChanged =
+        !text || (result.stateChanged ? *result.stateChanged : state != nlohmann::json::parse(*text));
+    if (stateChanged || !ledger.empty()) {
         transaction.SaveState(JsonText(state), EquippedPortrait(state));
         if (!opening.empty())
             transaction.AppendLedger(opening, "newPlayer", "");
         transaction.AppendLedger(ledger, call.function, key);
         if (call.idempotencyKey)
-            transaction.SaveAnswer(key, call.function, JsonText(answer));
+            transaction.SaveAnswer(key, call.function, answer);
     }
     transaction.Commit();
     return answer;

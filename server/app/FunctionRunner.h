@@ -32,14 +32,14 @@ public:
                    std::map<std::string, CloudFunction, std::less<>> extra,
                    std::function<std::int64_t()> clock);
 
-    // The answer body {"result": ...} or {"result": null, "error": {...}}, or an ApiError.
-    Result<nlohmann::json> Run(const FunctionCall& call);
+    // The answer body {"result": ...} or {"result": null, "error": {...}} as JSON text, or an ApiError.
+    Result<std::string> Run(const FunctionCall& call);
 
     CloudFunction Find(std::string_view name) const;
 
 private:
-    Result<nlohmann::json> RunLocked(PlayerTransaction& transaction, CloudFunction function,
-                                     const FunctionCall& call, std::string& outcome);
+    Result<std::string> RunLocked(PlayerTransaction& transaction, CloudFunction function,
+                                  const FunctionCall& call, std::string& outcome);
 
     Store& store;
     const Content& content;
