@@ -8,7 +8,7 @@
 // instances on durable PostgreSQL.
 //
 //   bench_server_load [--seconds 2] [--content content/server] [--only CALL] [--cluster 1,2,4|none]
-//                     [--cluster-players 32]
+//                     [--cluster-players 32] [--connections 1,16,64]
 // A smoke run: --seconds 0.2 --cluster 1.
 //
 // The exit status is 1 when a case had a failed request or none answered.
@@ -142,7 +142,7 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
 
 // False when a case had a failed request or none answered.
 bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
-                double seconds, const std::string& only) {
+                double seconds, const std::string& only, const std::vector<int>& connectionCounts) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
     options.contentDir = content;
@@ -164,7 +164,7 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
     for (const auto& target : targets) {
         if (!only.empty() && only != target.name)
             continue;
-        for (int connections : {1, 16, 64}) {
+        for (int connections : connectionCounts) {
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
             ok = ok && figures.failures == 0 && figures.perSecond > 0;
             std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
@@ -176,6 +176,17 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
     return ok;
 }
 
+// "1,16,64" -> {1, 16, 64}
+std::vector<int> NumberList(const std::string& list) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < list.size();) {
+        const auto comma = list.find(',', at);
+        numbers.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? list.size() : comma + 1;
+    }
+    return numbers;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +195,7 @@ int main(int argc, char** argv) {
     std::string only;
     std::string clusterList = "1,2,4";
     int clusterPlayers = 32;
+    std::string connectionList = "1,16,64";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seconds")
@@ -194,6 +206,8 @@ int main(int argc, char** argv) {
             only = argv[i + 1];
         if (flag == "--cluster")
             clusterList = argv[i + 1];
+        if (flag == "--connections")
+            connectionList = argv[i + 1];
         if (flag == "--cluster-players")
             clusterPlayers = std::atoi(argv[i + 1]);
     }
@@ -205,22 +219,19 @@ int main(int argc, char** argv) {
 
     const auto folder = std::filesystem::temp_directory_path() / ("halvane-bench-" + Unique());
     std::filesystem::create_directories(folder);
-    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds, only);
+    const auto connectionCounts = NumberList(connectionList);
+    bool ok = RunBackend("SQLite", "sqlite:" + (folder / "bench.db").string(), content, seconds, only,
+                         connectionCounts);
     std::filesystem::remove_all(folder);
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {
-        ok = RunBackend("PostgreSQL", pg, content, seconds, only) && ok;
+        ok = RunBackend("PostgreSQL", pg, content, seconds, only, connectionCounts) && ok;
     } else {
         std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
     }
 
-    std::vector<int> instanceCounts;
-    for (std::size_t at = 0; clusterList != "none" && at < clusterList.size();) {
-        const auto comma = clusterList.find(',', at);
-        instanceCounts.push_back(std::atoi(clusterList.substr(at, comma - at).c_str()));
-        at = comma == std::string::npos ? clusterList.size() : comma + 1;
-    }
+    const auto instanceCounts = clusterList == "none" ? std::vector<int>() : NumberList(clusterList);
     if (!instanceCounts.empty())
         RunClusterTable(instanceCounts, clusterPlayers, seconds, content);
     if (!ok)
