@@ -29,6 +29,17 @@ SqliteConnection::SqliteConnection(const std::string& path, const SqliteOptions&
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" +
                   CheckedSynchronous(options.synchronous) + ";");
+    if (options.afterCommit) {
+        afterCommit = options.afterCommit;
+        // Replaces SQLite's own checkpoint after a commit (the hook it uses for that).
+        sqlite3_wal_hook(
+            db,
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<SqliteConnection*>(self)->afterCommit(pages);
+                return SQLITE_OK;
+            },
+            this);
+    }
 }
 
 SqliteConnection::~SqliteConnection() {

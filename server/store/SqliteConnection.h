@@ -2,6 +2,7 @@
 
 #include "server/store/SqlConnection.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,9 @@ struct SqliteOptions {
     // "FULL" syncs the WAL on every commit, so a committed change survives even a power cut;
     // "NORMAL" survives a killed process but may lose the last commits on a power cut.
     std::string synchronous = "FULL";
+    // When set, told after each commit how many pages the write-ahead log holds, and the
+    // connection never checkpoints the log itself (a WalCheckpointer does).
+    std::function<void(int)> afterCommit;
 };
 
 // One SQLite handle with its prepared statements; used by one thread at a time (the pool's lease).
@@ -34,6 +38,7 @@ private:
     [[noreturn]] void Fail(const char* what) const;
 
     sqlite3* db = nullptr;
+    std::function<void(int)> afterCommit;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
 };
 
