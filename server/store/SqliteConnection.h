@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3;
@@ -39,7 +40,12 @@ private:
 
     sqlite3* db = nullptr;
     std::function<void(int)> afterCommit;
-    std::unordered_map<std::string, sqlite3_stmt*> statements;
+    // By text, found without copying it (the texts are the callers' constants).
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements;
 };
 
 } // namespace server
