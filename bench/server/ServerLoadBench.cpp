@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,6 +35,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int RATIO_ROUNDS = 4;
 
 struct Target {
     const char* name;
@@ -141,8 +144,8 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
 }
 
 // False when a case had a failed request or none answered.
-bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
-                double seconds, const std::string& only, const std::vector<int>& connectionCounts) {
+bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content, double seconds,
+                const std::string& only, const std::vector<int>& connectionCounts) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
     options.contentDir = content;
@@ -172,8 +175,37 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
             std::fflush(stdout);
         }
     }
+    // The share of the bare HTTP rate a function call keeps: what the call itself costs. The two
+    // take turns in short rounds, so that a change in the machine's load between them (other
+    // builds) moves both alike.
+    if (only.empty() || only == "getGameSettings") {
+        for (int connections : connectionCounts) {
+            if (connections < 16)
+                continue;
+            double bare = 0, read = 0;
+            for (int round = 0; round < RATIO_ROUNDS; ++round) {
+                bare += Measure(backend.port(), targets[0], tokens, connections, seconds / RATIO_ROUNDS)
+                            .perSecond;
+                read += Measure(backend.port(), targets[1], tokens, connections, seconds / RATIO_ROUNDS)
+                            .perSecond;
+            }
+            std::printf(
+                "%s: getGameSettings at %d connections answers %.0f%% of the /healthz rate (%.0f vs %.0f "
+                "request/s, %d rounds each)\n",
+                label, connections, bare > 0 ? 100 * read / bare : 0.0, read / RATIO_ROUNDS,
+                bare / RATIO_ROUNDS, RATIO_ROUNDS);
+        }
+    }
     backend.Stop();
     return ok;
+}
+
+// The machine's load average, to read the figures by.
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 // "1,16,64" -> {1, 16, 64}
@@ -212,6 +244,8 @@ int main(int argc, char** argv) {
             clusterPlayers = std::atoi(argv[i + 1]);
     }
     spdlog::set_level(spdlog::level::warn);
+    std::printf("load average at the start: %s (%u cores)\n", LoadAverage().c_str(),
+                std::thread::hardware_concurrency());
     std::printf("| backend    | call                   | connections |  request/s |  p50 ms  |  p99 ms  | "
                 "failures |\n");
     std::printf("|------------|------------------------|-------------|------------|----------|----------|----"
@@ -232,6 +266,7 @@ int main(int argc, char** argv) {
     }
 
     const auto instanceCounts = clusterList == "none" ? std::vector<int>() : NumberList(clusterList);
+    std::printf("load average after the single node: %s\n", LoadAverage().c_str());
     if (!instanceCounts.empty())
         RunClusterTable(instanceCounts, clusterPlayers, seconds, content);
     if (!ok)
