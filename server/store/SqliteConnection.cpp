@@ -38,8 +38,9 @@ SqliteConnection::SqliteConnection(const std::string& path, const SqliteOptions&
         // Replaces SQLite's own checkpoint after a commit (the hook it uses for that).
         sqlite3_wal_hook(
             db,
-            [](void* self, sqlite3*, const char*, int pages) {
-                static_cast<SqliteConnection*>(self)->afterCommit(pages);
+            [](void* self, sqlite3* db, const char* name, int pages) {
+                if (static_cast<SqliteConnection*>(self)->afterCommit(pages))
+                    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                 return SQLITE_OK;
             },
             this);

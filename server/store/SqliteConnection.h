@@ -18,8 +18,8 @@ struct SqliteOptions {
     // "NORMAL" survives a killed process but may lose the last commits on a power cut.
     std::string synchronous = "FULL";
     // When set, told after each commit how many pages the write-ahead log holds, and the
-    // connection never checkpoints the log itself (a WalCheckpointer does).
-    std::function<void(int)> afterCommit;
+    // connection checkpoints the log only when this answers true (a WalCheckpointer decides).
+    std::function<bool(int)> afterCommit;
 };
 
 // One SQLite handle with its prepared statements; used by one thread at a time (the pool's lease).
@@ -39,7 +39,7 @@ private:
     [[noreturn]] void Fail(const char* what) const;
 
     sqlite3* db = nullptr;
-    std::function<void(int)> afterCommit;
+    std::function<bool(int)> afterCommit;
     // By text, found without copying it (the texts are the callers' constants).
     struct TextHash {
         using is_transparent = void;

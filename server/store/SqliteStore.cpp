@@ -18,7 +18,7 @@ std::filesystem::path Prepared(const std::filesystem::path& file) {
 SqliteOptions WithHook(SqliteOptions options, const std::shared_ptr<WalCheckpointer>& checkpointer) {
     // A plain pointer: the connections live inside the store, which stops the checkpointer's
     // thread before it closes them, and nothing commits while the store is being destroyed.
-    options.afterCommit = [target = checkpointer.get()](int pages) { target->Committed(pages); };
+    options.afterCommit = [target = checkpointer.get()](int pages) { return target->Committed(pages); };
     return options;
 }
 

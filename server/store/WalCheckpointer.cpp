@@ -20,14 +20,19 @@ void WalCheckpointer::Start(Connect connect) {
     worker = std::thread([this, connect = std::move(connect)] { Loop(connect); });
 }
 
-void WalCheckpointer::Committed(int pages) {
+bool WalCheckpointer::Committed(int pages) {
     if (pages < limit)
-        return;
+        return false;
+    // Only one checkpoint runs at a time (a second one gives up at once), so past twice the
+    // limit this thread is not woken again and the committer's own checkpoint gets its turn.
+    if (pages >= 2 * limit)
+        return true;
     {
         std::lock_guard lock(mutex);
         due = true;
     }
     wake.notify_one();
+    return false;
 }
 
 void WalCheckpointer::Loop(Connect connect) {

@@ -59,10 +59,11 @@ TEST(WalCheckpointer, AFailedCheckpointIsTriedAgainOnAFreshConnection) {
         ++seen.connections;
         return std::make_unique<FakeConnection>(seen);
     });
-    checkpointer.Committed(100); // fails
+    EXPECT_FALSE(checkpointer.Committed(100)) << "left to the checkpointer's thread"; // fails
     ASSERT_TRUE(seen.WaitFor(1));
-    checkpointer.Committed(250);
+    EXPECT_FALSE(checkpointer.Committed(150));
     ASSERT_TRUE(seen.WaitFor(2));
+    EXPECT_TRUE(checkpointer.Committed(250)) << "past twice the limit the committer catches up";
     std::lock_guard lock(seen.mutex);
     EXPECT_EQ(seen.connections, 2) << "the failed connection is replaced";
 }
