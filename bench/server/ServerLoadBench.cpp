@@ -8,7 +8,7 @@
 // instances on durable PostgreSQL.
 //
 //   bench_server_load [--seconds 2] [--content content/server] [--only CALL] [--cluster 1,2,4|none]
-//                     [--cluster-players 32]
+//                     [--cluster-players 32] [--connections 1,16,64]
 // A smoke run: --seconds 0.2 --cluster 1.
 //
 // The exit status is 1 when a case had a failed request or none answered.
@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int RATIO_ROUNDS = 4;
 
 struct Target {
     const char* name;
@@ -142,8 +145,8 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
 }
 
 // False when a case had a failed request or none answered.
-bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content,
-                double seconds, const std::string& only) {
+bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content, double seconds,
+                const std::string& only, const std::vector<int>& connectionCounts) {
     server::ServerOptions options;
     options.databaseUrl = databaseUrl;
     options.contentDir = content;
@@ -165,7 +168,7 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
     for (const auto& target : targets) {
         if (!only.empty() && only != target.name)
             continue;
-        for (int connections : {1, 16, 64}) {
+        for (int connections : connectionCounts) {
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
             ok = ok && figures.failures == 0 && figures.perSecond > 0;
             std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
@@ -173,8 +176,48 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
             std::fflush(stdout);
         }
     }
+    // The share of the bare HTTP rate a function call keeps: what the call itself costs. The two
+    // take turns in short rounds, so that a change in the machine's load between them (other
+    // builds) moves both alike.
+    if (only.empty() || only == "getGameSettings") {
+        for (int connections : connectionCounts) {
+            if (connections < 16)
+                continue;
+            double bare = 0, read = 0;
+            for (int round = 0; round < RATIO_ROUNDS; ++round) {
+                bare += Measure(backend.port(), targets[0], tokens, connections, seconds / RATIO_ROUNDS)
+                            .perSecond;
+                read += Measure(backend.port(), targets[1], tokens, connections, seconds / RATIO_ROUNDS)
+                            .perSecond;
+            }
+            std::printf(
+                "%s: getGameSettings at %d connections answers %.0f%% of the /healthz rate (%.0f vs %.0f "
+                "request/s, %d rounds each)\n",
+                label, connections, bare > 0 ? 100 * read / bare : 0.0, read / RATIO_ROUNDS,
+                bare / RATIO_ROUNDS, RATIO_ROUNDS);
+        }
+    }
     backend.Stop();
     return ok;
+}
+
+// The machine's load average, to read the figures by.
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// "1,16,64" -> {1, 16, 64}
+std::vector<int> NumberList(const std::string& list) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < list.size();) {
+        const auto comma = list.find(',', at);
+        numbers.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? list.size() : comma + 1;
+    }
+    return numbers;
 }
 
 } // namespace
@@ -185,6 +228,7 @@ int main(int argc, char** argv) {
     std::string only;
     std::string clusterList = "1,2,4";
     int clusterPlayers = 32;
+    std::string connectionList = "1,16,64";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seconds")
@@ -195,34 +239,36 @@ int main(int argc, char** argv) {
             only = argv[i + 1];
         if (flag == "--cluster")
             clusterList = argv[i + 1];
+        if (flag == "--connections")
+            connectionList = argv[i + 1];
         if (flag == "--cluster-players")
             clusterPlayers = std::atoi(argv[i + 1]);
     }
     spdlog::set_level(spdlog::level::warn);
+    std::printf("load average at the start: %s (%u cores)\n", LoadAverage().c_str(),
+                std::thread::hardware_concurrency());
     std::printf("| backend    | call                   | connections |  request/s |  p50 ms  |  p99 ms  | "
                 "failures |\n");
     std::printf("|------------|------------------------|-------------|------------|----------|----------|----"
                 "------|\n");
 
+    const auto connectionCounts = NumberList(connectionList);
     bool ok = false;
     {
         const support::TempFolder folder("halvane-bench");
-        ok = RunBackend("SQLite", "sqlite:" + (folder.path / "bench.db").string(), content, seconds, only);
+        ok = RunBackend("SQLite", "sqlite:" + (folder.path / "bench.db").string(), content, seconds, only,
+                        connectionCounts);
     }
 
     const char* pg = std::getenv("HALVANE_TEST_PG");
     if (pg && *pg) {
-        ok = RunBackend("PostgreSQL", pg, content, seconds, only) && ok;
+        ok = RunBackend("PostgreSQL", pg, content, seconds, only, connectionCounts) && ok;
     } else {
         std::printf("PostgreSQL skipped: HALVANE_TEST_PG is not set (run under scripts/with-postgres)\n");
     }
 
-    std::vector<int> instanceCounts;
-    for (std::size_t at = 0; clusterList != "none" && at < clusterList.size();) {
-        const auto comma = clusterList.find(',', at);
-        instanceCounts.push_back(std::atoi(clusterList.substr(at, comma - at).c_str()));
-        at = comma == std::string::npos ? clusterList.size() : comma + 1;
-    }
+    const auto instanceCounts = clusterList == "none" ? std::vector<int>() : NumberList(clusterList);
+    std::printf("load average after the single node: %s\n", LoadAverage().c_str());
     if (!instanceCounts.empty())
         RunClusterTable(instanceCounts, clusterPlayers, seconds, content);
     if (!ok)

@@ -18,6 +18,41 @@ std::string EquippedPortrait(const nlohmann::json& state) {
     return found != state.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// Passes every call through, noting that the run saw or wrote other players' data.
+class WatchedLeaderboard : public LeaderboardAccess {
+public:
+    explicit WatchedLeaderboard(LeaderboardAccess& inner) : inner(inner) {}
+    void SubmitScore(const std::string& period, std::int64_t score) override {
+        used = true;
+        inner.SubmitScore(period, score);
+    }
+    std::optional<LeaderboardEntry> OwnEntry(const std::string& period) override {
+        used = true;
+        return inner.OwnEntry(period);
+    }
+    std::vector<LeaderboardEntry> Top(const std::string& period, int count) override {
+        used = true;
+        return inner.Top(period, count);
+    }
+    std::int64_t EntryCount(const std::string& period) override {
+        used = true;
+        return inner.EntryCount(period);
+    }
+    bool used = false;
+
+private:
+    LeaderboardAccess& inner;
+};
+
+// {"result": ...} as JsonText would write it.
+std::string AnswerText(FunctionOutcome& outcome) {
+    if (!outcome.resultText.empty())
+        return R"({"result":)" + outcome.resultText + "}";
+    nlohmann::json answer = nlohmann::json::object();
+    answer["result"] = std::move(outcome.result);
+    return JsonText(answer);
+}
+
 std::uint64_t FreshSeed() {
     std::uint64_t seed = 0;
     randombytes_buf(&seed, sizeof seed);
@@ -50,7 +85,7 @@ CloudFunction FunctionRunner::Find(std::string_view name) const {
     return FindCloudFunction(name);
 }
 
-Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
+Result<std::string> FunctionRunner::Run(const FunctionCall& call) {
     const auto function = Find(call.function);
     if (!function)
         return ApiError{ErrorCode::UnknownFunction, "No cloud function is called so", {}, 0};
@@ -62,76 +97,111 @@ Result<nlohmann::json> FunctionRunner::Run(const FunctionCall& call) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     };
     try {
-        // Most calls change nothing; they run beside each other on a read snapshot, and only a call
-        // that writes runs again under the player's lock (on SQLite, the single writer).
+        // Every call runs first on a read snapshot without any lock, beside the others. Most change
+        // nothing and end there; a call that changes something takes the player's lock (on SQLite,
+        // the single writer) only to write what it computed, or to run again when what it read
+        // has changed meanwhile.
         auto transaction = store.BeginPlayerRead(call.playerId, clock());
         if (!transaction) {
             observe();
             return ApiError{ErrorCode::AccountNotFound, "The account no longer exists", {}, 0};
         }
-        std::optional<Result<nlohmann::json>> answer;
+        std::optional<Planned> planned;
         try {
-            answer.emplace(RunLocked(*transaction, function, call, outcome));
+            planned.emplace(Plan(*transaction, function, call, outcome));
         } catch (const WriteNeeded&) {
-            transaction.reset();
-            // Answered only once durable: on SQLite the write may commit with others (and run
-            // on their thread), so nothing here may depend on this thread.
-            store.WritePlayer(call.playerId, clock(), [&](PlayerTransaction* locked) {
-                if (!locked)
-                    throw std::runtime_error("the account vanished during a call");
-                answer.emplace(RunLocked(*locked, function, call, outcome));
-            });
+            // It wrote other players' data (a score): that runs under the lock.
         }
+        transaction.reset();
+        if (planned && !planned->writes) {
+            observe();
+            return planned->answer;
+        }
+        // Answered only once durable: on SQLite the write may commit with others (and run
+        // on their thread), so nothing here may depend on this thread.
+        store.WritePlayer(call.playerId, clock(), [&](PlayerTransaction* locked) {
+            if (!locked)
+                throw std::runtime_error("the account vanished during a call");
+            if (!planned || !StillCurrent(*locked, *planned, call))
+                planned.emplace(Plan(*locked, function, call, outcome));
+            if (planned->writes) {
+                Write(*locked, *planned, call);
+                locked->Commit();
+            }
+        });
         observe();
-        return *answer;
+        return planned->answer;
     } catch (...) {
         observe();
         throw;
     }
 }
 
-Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction, CloudFunction function,
-                                                 const FunctionCall& call, std::string& outcome) {
+bool FunctionRunner::StillCurrent(PlayerTransaction& locked, const Planned& planned,
+                                  const FunctionCall& call) {
+    // The run read the player's document, name and idempotency key, and maybe other players'
+    // scores, which are not compared here.
+    if (planned.sawOtherPlayers || locked.Player().displayName != planned.displayName)
+        return false;
+    if (call.idempotencyKey && locked.FindAnswer(*call.idempotencyKey))
+        return false;
+    return locked.LoadState() == planned.document;
+}
+
+void FunctionRunner::Write(PlayerTransaction& locked, const Planned& planned, const FunctionCall& call) {
     const std::string key = call.idempotencyKey.value_or("");
+    locked.SaveState(planned.state, planned.equippedPortrait);
+    if (!planned.opening.empty())
+        locked.AppendLedger(planned.opening, "newPlayer", "");
+    locked.AppendLedger(planned.ledger, call.function, key);
+    if (call.idempotencyKey)
+        locked.SaveAnswer(key, call.function, planned.answer.Value());
+}
+
+FunctionRunner::Planned FunctionRunner::Plan(PlayerTransaction& transaction, CloudFunction function,
+                                             const FunctionCall& call, std::string& outcome) {
+    Planned planned;
     if (call.idempotencyKey) {
-        if (auto stored = transaction.FindAnswer(key)) {
+        if (auto stored = transaction.FindAnswer(*call.idempotencyKey)) {
             if (stored->function != call.function) {
                 outcome = "invalid";
-                return InvalidField("IdempotencyKey", "This key was already used for another function.");
+                planned.answer =
+                    InvalidField("IdempotencyKey", "This key was already used for another function.");
+                return planned;
             }
             outcome = "replayed";
-            auto answer = nlohmann::json::parse(stored->answer, nullptr, false);
-            if (answer.is_discarded())
+            if (!nlohmann::json::accept(stored->answer))
                 throw std::runtime_error("a stored answer is not JSON");
-            return answer;
+            planned.answer = std::move(stored->answer);
+            return planned;
         }
     }
 
-    const auto text = transaction.LoadState();
+    planned.document = transaction.LoadState();
+    planned.displayName = transaction.Player().displayName;
+    const auto& text = planned.document;
     nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : NewPlayerState(content);
     // A document that no longer parses is kept as it is for an operator to look at, never overwritten.
     if (state.is_discarded() || !state.is_object()) {
         throw std::runtime_error("a player's state document is corrupt");
     }
-    const nlohmann::json before = state;
     // A new player's starting balances are the ledger's first rows, so the ledger alone adds up
     // to every balance.
-    std::vector<LedgerEntry> opening;
     if (!text) {
         for (const char* currency : {"CO", "GE"}) {
             const auto amount = state[StateKeys::CURRENCIES].value(currency, std::int64_t{0});
             if (amount != 0)
-                opening.push_back(LedgerEntry{currency, amount, "startingBalance"});
+                planned.opening.push_back(LedgerEntry{currency, amount, "startingBalance"});
         }
     }
 
-    std::vector<LedgerEntry> ledger;
+    WatchedLeaderboard leaderboard(transaction.Leaderboard());
     FunctionContext context{content,
                             transaction.Player().playerId,
-                            transaction.Player().displayName,
+                            planned.displayName,
                             state,
-                            ledger,
-                            transaction.Leaderboard(),
+                            planned.ledger,
+                            leaderboard,
                             clock(),
                             FreshSeed()};
     FunctionOutcome result;
@@ -139,32 +209,32 @@ Result<nlohmann::json> FunctionRunner::RunLocked(PlayerTransaction& transaction,
         result = function(context, call.args);
     } catch (const InvalidArgument& invalid) {
         outcome = "invalid";
-        return InvalidField(invalid.field, invalid.what());
+        planned.answer = InvalidField(invalid.field, invalid.what());
+        return planned;
     }
+    planned.sawOtherPlayers = leaderboard.used;
 
     if (result.error) {
         // The function refused: nothing it may have changed is kept.
         outcome = "refused";
-        transaction.Commit();
-        return nlohmann::json{{"result", nullptr},
-                              {"error", {{"name", result.error->name}, {"message", result.error->message}}}};
+        planned.answer =
+            JsonText({{"result", nullptr},
+                      {"error", {{"name", result.error->name}, {"message", result.error->message}}}});
+        return planned;
     }
     outcome = "ok";
-    nlohmann::json answer = {{"result", result.result}};
+    planned.answer = AnswerText(result);
     // Only a call that changed something keeps its answer for replays. Running a call that changed
     // nothing again can grant nothing either, and the large answers of the loading reads would
     // otherwise pile up in the idempotency table on every start of the game.
-    const bool changed = !text || state != before || !ledger.empty();
-    if (changed) {
-        transaction.SaveState(JsonText(state), EquippedPortrait(state));
-        if (!opening.empty())
-            transaction.AppendLedger(opening, "newPlayer", "");
-        transaction.AppendLedger(ledger, call.function, key);
-        if (call.idempotencyKey)
-            transaction.SaveAnswer(key, call.function, JsonText(answer));
+    const bool stateChanged =
+        !text || (result.stateChanged ? *result.stateChanged : state != nlohmann::json::parse(*text));
+    planned.writes = stateChanged || !planned.ledger.empty();
+    if (planned.writes) {
+        planned.state = JsonText(state);
+        planned.equippedPortrait = EquippedPortrait(state);
     }
-    transaction.Commit();
-    return answer;
+    return planned;
 }
 
 } // namespace server

@@ -138,7 +138,7 @@ void AddPlayerRoutes(HttpServer& http, RouteParts parts) {
                 auto answer = functions.Run(call);
                 if (!answer.Ok())
                     return answer.Error();
-                return Reply::Json(answer.Value());
+                return Reply::Text(std::move(answer.Value()), "application/json");
             });
         });
 

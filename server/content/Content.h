@@ -124,6 +124,11 @@ public:
     std::int32_t wheelPeriodHours = 24; // periods start at 00:00 UTC
     LeaderboardContent leaderboard;
     std::map<std::string, nlohmann::json> applicationStrings; // "EN", "IT"
+    // purchaseSettings, heroStatsVariantsJson and applicationStrings written as JSON text once at
+    // load: the game asks for them on every start. Empty in a Content not made by LoadContent.
+    std::string purchaseSettingsText;
+    std::string heroStatsVariantsText;
+    std::map<std::string, std::string> applicationStringsText;
 
     static constexpr const char* STAGE_NAMES[] = {"Stage1", "Stage2", "Stage3"};
 

@@ -26,6 +26,17 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& dir, const std::string&
 
 using Loader = void (*)(const ContentField&, Content&);
 
+std::string Written(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void WriteTexts(Content& content) {
+    content.purchaseSettingsText = Written(content.purchaseSettings);
+    content.heroStatsVariantsText = Written(content.heroStatsVariantsJson);
+    for (const auto& [language, strings] : content.applicationStrings)
+        content.applicationStringsText[language] = Written(strings);
+}
+
 } // namespace
 
 Content LoadContent(const std::filesystem::path& dir) {
@@ -51,6 +62,7 @@ Content LoadContent(const std::filesystem::path& dir) {
         nlohmann::json json = ReadJsonFile(dir, file);
         LoadApplicationStrings(ContentField(file, json), language, content);
     }
+    WriteTexts(content);
     return content;
 }
 

@@ -27,8 +27,8 @@ struct FunctionContext {
     nlohmann::json& state;            // the player's document, stored back on success
     std::vector<LedgerEntry>& ledger; // appended by the function for each currency change
     LeaderboardAccess& leaderboard;
-    std::int64_t nowUnixSeconds = 0;  // UTC
-    std::uint64_t randomSeed = 0;     // fresh per call
+    std::int64_t nowUnixSeconds = 0; // UTC
+    std::uint64_t randomSeed = 0;    // fresh per call
 };
 
 // Thrown by a function for an argument of the wrong type, length or range; the HTTP side answers
@@ -48,7 +48,18 @@ struct FunctionError {
 
 struct FunctionOutcome {
     nlohmann::json result = nlohmann::json::object();
+    // When not empty, the result already written as JSON text, and `result` is not used: an answer
+    // made mostly of content is written once at load and only the player's values spliced in.
+    std::string resultText;
     std::optional<FunctionError> error;
+    // Whether the call changed the state document it was given (completing an older document
+    // counts). Unset: the storage side compares the document with the one it loaded.
+    std::optional<bool> stateChanged;
+
+    // The result as a value, whichever way it was written.
+    nlohmann::json ResultValue() const {
+        return resultText.empty() ? result : nlohmann::json::parse(resultText);
+    }
 };
 
 using CloudFunction = FunctionOutcome (*)(FunctionContext&, const nlohmann::json& args);

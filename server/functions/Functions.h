@@ -3,7 +3,8 @@
 // affordable, not owned, already taken, too early) answers the zero or false result the game reads
 // as "nothing happened"; only what the game cannot have sent in good faith (an unknown id, a locked
 // level, results faster than play) refuses with a FunctionRefused error. The registry runs each
-// body on a copy of the state, so a refusal or an exception leaves the player's document as it was.
+// body on a copy of the state, so a refusal or an exception leaves the player's document as it was;
+// a reading body, which must not change the document, runs on the document itself.
 
 #include "server/content/Content.h"
 #include "server/functions/FunctionSupport.h"
@@ -13,10 +14,12 @@
 namespace server {
 
 using FunctionBody = nlohmann::json (*)(FunctionContext&, const Args&);
+// A function that only reads the document and answers its result as JSON text.
+using ReadingBody = std::string (*)(const FunctionContext&, const Args&);
 
 // SettingsFunctions.cpp
 nlohmann::json InitUserInternalData(FunctionContext& ctx, const Args& args);
-nlohmann::json GetGameSettings(FunctionContext& ctx, const Args& args);
+std::string GetGameSettings(const FunctionContext& ctx, const Args& args);
 // HeroFunctions.cpp
 nlohmann::json GetHeroesCatalog(FunctionContext& ctx, const Args& args);
 nlohmann::json BuyHero(FunctionContext& ctx, const Args& args);

@@ -31,7 +31,41 @@ nlohmann::json NewPlayerState(const Content& content) {
     };
 }
 
+namespace {
+
+// The keys of a new player's document do not depend on the content, only their values do.
+const nlohmann::json& NewStateShape() {
+    static const nlohmann::json shape = NewPlayerState(Content{});
+    return shape;
+}
+
+} // namespace
+
+bool IsCompleteState(const nlohmann::json& state) {
+    if (!state.is_object()) {
+        return false;
+    }
+    for (const auto& [key, value] : NewStateShape().items()) {
+        const auto found = state.find(key);
+        if (found == state.end()) {
+            return false;
+        }
+        if (value.is_object() && found->is_object() && key != StateKeys::HEROES) {
+            for (const auto& [inner, innerValue] : value.items()) {
+                if (!found->contains(inner)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void CompleteState(nlohmann::json& state, const Content& content) {
+    // Nearly every document is complete: a new player's values are built only when one is missing.
+    if (IsCompleteState(state)) {
+        return;
+    }
     if (!state.is_object()) {
         state = nlohmann::json::object();
     }

@@ -38,6 +38,8 @@ struct StateKeys {
 // Adds whatever a document written by an older server lacks, with a new player's values, so every
 // function can rely on the layout above.
 void CompleteState(nlohmann::json& state, const Content& content);
+// True when CompleteState would add nothing.
+bool IsCompleteState(const nlohmann::json& state);
 
 // The player's record of an owned hero, or nullptr.
 nlohmann::json* OwnedHero(nlohmann::json& state, const std::string& heroId);

@@ -10,17 +10,32 @@ nlohmann::json InitUserInternalData(FunctionContext& ctx, const Args& args) {
     return nlohmann::json::object();
 }
 
-nlohmann::json GetGameSettings(FunctionContext& ctx, const Args& args) {
+std::string GetGameSettings(const FunctionContext& ctx, const Args& args) {
     std::string language = args.Has("Language") ? args.Text("Language", 8) : "EN";
     if (language != "EN" && language != "IT") {
         throw InvalidArgument("Language", "must be \"EN\" or \"IT\"");
     }
-    return {
-        {"UserCurrencies", {{"Coins", Balance(ctx.state, "CO")}, {"Gems", Balance(ctx.state, "GE")}}},
-        {"PurchaseSettings", ctx.content.purchaseSettings},
-        {"HeroStatsVariants", ctx.content.heroStatsVariantsJson},
-        {"ApplicationStrings", ctx.content.applicationStrings.at(language)},
-    };
+    const Content& content = ctx.content;
+    const std::string& strings = content.applicationStringsText.at(language);
+    if (content.purchaseSettingsText.empty() || content.heroStatsVariantsText.empty()) {
+        throw std::logic_error("the content's texts were not written at load");
+    }
+    // The object as a JSON value would be written: keys in order, no spaces.
+    std::string text;
+    text.reserve(strings.size() + content.purchaseSettingsText.size() + content.heroStatsVariantsText.size() +
+                 160);
+    text += R"({"ApplicationStrings":)";
+    text += strings;
+    text += R"(,"HeroStatsVariants":)";
+    text += content.heroStatsVariantsText;
+    text += R"(,"PurchaseSettings":)";
+    text += content.purchaseSettingsText;
+    text += R"(,"UserCurrencies":{"Coins":)";
+    text += std::to_string(Balance(ctx.state, "CO"));
+    text += R"(,"Gems":)";
+    text += std::to_string(Balance(ctx.state, "GE"));
+    text += "}}";
+    return text;
 }
 
 } // namespace server

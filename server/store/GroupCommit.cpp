@@ -2,6 +2,8 @@
 
 #include "server/store/StoreError.h"
 
+#include <pthread.h>
+
 namespace server {
 
 namespace {
@@ -18,17 +20,23 @@ void RefuseNested() {
 } // namespace
 
 GroupCommit::GroupCommit(ConnectionPool::Connect connect, std::string beginBatch, std::size_t maxBatch)
-    : connect(std::move(connect)), beginBatch(std::move(beginBatch)), maxBatch(maxBatch < 1 ? 1 : maxBatch) {}
+    : connect(std::move(connect)), beginBatch(std::move(beginBatch)), maxBatch(maxBatch < 1 ? 1 : maxBatch),
+      thread([this] { Loop(); }) {}
 
-void GroupCommit::TakeTurn(std::unique_lock<std::mutex>& lock) {
-    turnTaken = true;
-    holdsTurn = true;
+GroupCommit::~GroupCommit() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    queued.notify_one();
+    thread.join();
 }
 
 void GroupCommit::ReleaseTurn() {
     turnTaken = false;
     holdsTurn = false;
     changed.notify_all();
+    queued.notify_one();
 }
 
 SqlConnection& GroupCommit::OpenTransaction() {
@@ -40,15 +48,32 @@ SqlConnection& GroupCommit::OpenTransaction() {
 
 void GroupCommit::Run(const Work& work) {
     RefuseNested();
-    Item item{&work, false, nullptr, {}};
+    Item item;
+    item.work = &work;
+    {
+        std::lock_guard lock(mutex);
+        queue.push_back(&item);
+    }
+    queued.notify_one();
+    item.finished.acquire();
+    if (item.error)
+        std::rethrow_exception(item.error);
+    if (!item.failure.empty())
+        throw StoreError(item.failure);
+}
+
+void GroupCommit::Loop() {
+    pthread_setname_np(pthread_self(), "sqlite-writer");
     std::unique_lock lock(mutex);
-    queue.push_back(&item);
-    while (!item.done) {
-        changed.wait(lock, [&] { return item.done || !turnTaken; });
-        if (item.done)
-            break;
-        // Not done and nobody writing: this item is still queued, and this caller leads.
-        TakeTurn(lock);
+    for (;;) {
+        // An exclusive caller waiting goes first, so a steady stream of writes cannot starve it.
+        queued.wait(lock, [&] {
+            return (!queue.empty() && !turnTaken && exclusiveWaiting == 0) || (stopping && queue.empty());
+        });
+        if (queue.empty())
+            return;
+        turnTaken = true;
+        holdsTurn = true;
         std::deque<Item*> batch;
         while (!queue.empty() && batch.size() < maxBatch) {
             batch.push_back(queue.front());
@@ -56,16 +81,11 @@ void GroupCommit::Run(const Work& work) {
         }
         lock.unlock();
         RunBatch(batch);
-        lock.lock();
         for (Item* done : batch)
-            done->done = true;
+            done->finished.release();
+        lock.lock();
         ReleaseTurn();
     }
-    lock.unlock();
-    if (item.error)
-        std::rethrow_exception(item.error);
-    if (!item.failure.empty())
-        throw StoreError(item.failure);
 }
 
 void GroupCommit::RunBatch(std::deque<Item*>& batch) {
@@ -127,8 +147,11 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
 SqlConnection& GroupCommit::BeginExclusive() {
     RefuseNested();
     std::unique_lock lock(mutex);
+    ++exclusiveWaiting;
     changed.wait(lock, [&] { return !turnTaken; });
-    TakeTurn(lock);
+    --exclusiveWaiting;
+    turnTaken = true;
+    holdsTurn = true;
     lock.unlock();
     try {
         return OpenTransaction();

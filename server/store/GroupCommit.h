@@ -2,11 +2,13 @@
 // SQLite's one writer, shared by every write of the process, committing many writes with one
 // COMMIT (one fsync under synchronous=FULL) instead of one each.
 //
-// Run(work) queues the write; the first waiting caller whose write is not done becomes the
-// leader and runs every queued write back to back on the writer connection, each inside its own
+// Run(work) queues the write and waits. A thread of the writer's own takes every queued write
+// (up to maxBatch) and runs them back to back on the writer connection, each inside its own
 // SAVEPOINT (a write that fails or declines rolls back alone), then commits them together and
-// wakes their callers. Run returns only after the COMMIT that holds its write, and throws
-// StoreError when that COMMIT failed: each write is all-or-nothing and answered once durable.
+// wakes exactly their callers; while it commits, the next writes queue, and it starts on them at
+// once, without waiting for a woken caller to take over. Run returns only after the COMMIT that
+// holds its write, and throws StoreError when that COMMIT failed: each write is all-or-nothing
+// and answered once durable.
 //
 // BeginExclusive/EndExclusive give one caller the writer for a transaction of its own, between
 // batches (operators' tools, tests and migrations).
@@ -20,7 +22,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
+#include <thread>
 
 namespace server {
 
@@ -30,6 +34,8 @@ public:
     using Work = std::function<bool(SqlConnection&)>;
 
     GroupCommit(ConnectionPool::Connect connect, std::string beginBatch, std::size_t maxBatch = 128);
+    // Runs what is queued, then stops the writer's thread.
+    ~GroupCommit();
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
 
@@ -42,12 +48,12 @@ public:
 
 private:
     struct Item {
-        const Work* work;
-        bool done = false;
+        const Work* work = nullptr;
+        std::binary_semaphore finished{0};
         std::exception_ptr error;
         std::string failure; // the batch's COMMIT failed
     };
-    void TakeTurn(std::unique_lock<std::mutex>& lock);
+    void Loop();
     void ReleaseTurn();
     SqlConnection& OpenTransaction();
     void RunBatch(std::deque<Item*>& batch);
@@ -58,9 +64,13 @@ private:
     std::unique_ptr<SqlConnection> writer;
 
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable queued;  // the writer's thread waits for work
+    std::condition_variable changed; // exclusive callers wait for the turn
     bool turnTaken = false;
+    int exclusiveWaiting = 0;
+    bool stopping = false;
     std::deque<Item*> queue;
+    std::thread thread; // last: started once everything above is ready
 };
 
 } // namespace server

@@ -6,7 +6,9 @@ namespace server {
 
 std::unique_ptr<Store> OpenStore(const std::string& url, const StoreOptions& options) {
     if (url.rfind("sqlite:", 0) == 0) {
-        SqliteOptions sqlite{options.sqliteBusyTimeoutMs, options.sqliteSynchronous};
+        SqliteOptions sqlite;
+        sqlite.busyTimeoutMs = options.sqliteBusyTimeoutMs;
+        sqlite.synchronous = options.sqliteSynchronous;
         return std::make_unique<SqliteStore>(url.substr(7), sqlite, options.maxConnections);
     }
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {

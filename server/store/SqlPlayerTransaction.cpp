@@ -3,11 +3,14 @@
 namespace server {
 
 SqlPlayerTransaction::SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player,
-                                           std::int64_t now, bool readOnly)
-    : owned(std::move(transaction)), transaction(*owned), player(std::move(player)), now(now), readOnly(readOnly) {}
+                                           std::int64_t now, bool readOnly, KnownDocument document)
+    : owned(std::move(transaction)), transaction(*owned), player(std::move(player)), now(now), readOnly(readOnly),
+      document(std::move(document)) {}
 
-SqlPlayerTransaction::SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now)
-    : transaction(transaction), player(std::move(player)), now(now), readOnly(false) {}
+SqlPlayerTransaction::SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now,
+                                           KnownDocument document)
+    : transaction(transaction), player(std::move(player)), now(now), readOnly(false),
+      document(std::move(document)) {}
 
 std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& idempotencyKey) {
     auto result = transaction.Execute(
@@ -19,6 +22,8 @@ std::optional<StoredAnswer> SqlPlayerTransaction::FindAnswer(const std::string& 
 }
 
 std::optional<std::string> SqlPlayerTransaction::LoadState() {
+    if (document)
+        return *document;
     auto result =
         transaction.Execute("SELECT document FROM player_state WHERE player_id = ?", {player.playerId});
     if (result.Empty())
@@ -34,6 +39,7 @@ void SqlPlayerTransaction::SaveState(const std::string& document, const std::str
         "ON CONFLICT (player_id) DO UPDATE SET document = excluded.document, "
         "equipped_portrait = excluded.equipped_portrait, updated_at = excluded.updated_at",
         {player.playerId, document, equippedPortrait, now});
+    this->document = document;
 }
 
 void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries, const std::string& function,

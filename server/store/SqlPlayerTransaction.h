@@ -9,11 +9,15 @@ namespace server {
 
 class SqlPlayerTransaction : public PlayerTransaction, private LeaderboardAccess {
 public:
+    // The player's state document, when it was read in the same transaction already (nullopt
+    // inside: the player has none).
+    using KnownDocument = std::optional<std::optional<std::string>>;
     // readOnly: every write throws WriteNeeded (see Store::BeginPlayerRead).
     SqlPlayerTransaction(std::unique_ptr<SqlWriteTransaction> transaction, Account player, std::int64_t now,
-                         bool readOnly = false);
+                         bool readOnly = false, KnownDocument document = std::nullopt);
     // On a transaction someone else owns (a write of a batch).
-    SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now);
+    SqlPlayerTransaction(SqlWriteTransaction& transaction, Account player, std::int64_t now,
+                         KnownDocument document = std::nullopt);
 
     const Account& Player() const override { return player; }
     std::optional<StoredAnswer> FindAnswer(const std::string& idempotencyKey) override;
@@ -37,6 +41,7 @@ private:
     Account player;
     std::int64_t now;
     bool readOnly;
+    KnownDocument document;
 };
 
 } // namespace server

@@ -218,15 +218,32 @@ std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayerRead(const std::string& 
 
 namespace {
 
-std::optional<Account> LockedPlayer(SqlWriteTransaction& transaction, const SqlDialect& dialect,
-                                    const std::string& playerId, bool readOnly) {
-    auto locked =
-        transaction.Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" +
-                                (readOnly ? std::string() : dialect.lockPlayerRow),
+struct PlayerRow {
+    Account account;
+    std::optional<std::optional<std::string>> document; // read with the account, when it could be
+};
+
+std::optional<PlayerRow> LockedPlayer(SqlWriteTransaction& transaction, const SqlDialect& dialect,
+                                      const std::string& playerId, bool readOnly) {
+    const bool locks = !readOnly && !dialect.lockPlayerRow.empty();
+    if (locks) {
+        // PostgreSQL locks the account's row, which an outer join would not let it do.
+        auto locked =
+            transaction.Execute("SELECT player_id, display_name, banned FROM accounts WHERE player_id = ?" +
+                                    dialect.lockPlayerRow,
+                                {playerId});
+        if (locked.Empty())
+            return std::nullopt;
+        return PlayerRow{{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0}, std::nullopt};
+    }
+    // The document with the account: one statement less for every call.
+    auto row =
+        transaction.Execute("SELECT a.player_id, a.display_name, a.banned, s.document FROM accounts a "
+                            "LEFT JOIN player_state s ON s.player_id = a.player_id WHERE a.player_id = ?",
                             {playerId});
-    if (locked.Empty())
+    if (row.Empty())
         return std::nullopt;
-    return Account{locked.Text(0, 0), locked.Text(0, 1), locked.Int(0, 2) != 0};
+    return PlayerRow{{row.Text(0, 0), row.Text(0, 1), row.Int(0, 2) != 0}, std::move(row.rows[0][3])};
 }
 
 } // namespace
@@ -238,7 +255,8 @@ std::unique_ptr<PlayerTransaction> SqlStore::BeginPlayer(const std::string& play
     auto player = LockedPlayer(*transaction, dialect, playerId, readOnly);
     if (!player)
         return nullptr;
-    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(*player), now, readOnly);
+    return std::make_unique<SqlPlayerTransaction>(std::move(transaction), std::move(player->account), now,
+                                                  readOnly, std::move(player->document));
 }
 
 void SqlStore::WritePlayer(const std::string& playerId, std::int64_t now,
@@ -249,7 +267,8 @@ void SqlStore::WritePlayer(const std::string& playerId, std::int64_t now,
             work(nullptr);
             return;
         }
-        SqlPlayerTransaction locked(transaction, std::move(*player), now);
+        SqlPlayerTransaction locked(transaction, std::move(player->account), now,
+                                    std::move(player->document));
         work(&locked);
     });
 }

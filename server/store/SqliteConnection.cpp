@@ -18,6 +18,10 @@ std::string CheckedSynchronous(const std::string& mode) {
 } // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, const SqliteOptions& options) {
+    // SQLite's memory statistics take one mutex of the whole process on every allocation, which
+    // every connection's thread would queue on. Only possible before SQLite starts.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
@@ -29,6 +33,18 @@ SqliteConnection::SqliteConnection(const std::string& path, const SqliteOptions&
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" +
                   CheckedSynchronous(options.synchronous) + ";");
+    if (options.afterCommit) {
+        afterCommit = options.afterCommit;
+        // Replaces SQLite's own checkpoint after a commit (the hook it uses for that).
+        sqlite3_wal_hook(
+            db,
+            [](void* self, sqlite3* db, const char* name, int pages) {
+                if (static_cast<SqliteConnection*>(self)->afterCommit(pages))
+                    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                return SQLITE_OK;
+            },
+            this);
+    }
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -42,9 +58,9 @@ void SqliteConnection::Fail(const char* what) const {
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
-    std::string key(sql);
-    if (auto found = statements.find(key); found != statements.end())
+    if (auto found = statements.find(sql); found != statements.end())
         return found->second;
+    std::string key(sql);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement, nullptr) != SQLITE_OK) {
@@ -70,8 +86,9 @@ SqlResult SqliteConnection::Execute(std::string_view sql, const std::vector<SqlP
         if (const auto* number = std::get_if<std::int64_t>(&params[i])) {
             rc = sqlite3_bind_int64(statement, index, *number);
         } else if (const auto* text = std::get_if<std::string>(&params[i])) {
+            // params outlive the statement's run: the bindings are cleared before Execute returns.
             rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
-                                   SQLITE_TRANSIENT);
+                                   SQLITE_STATIC);
         } else {
             rc = sqlite3_bind_null(statement, index);
         }

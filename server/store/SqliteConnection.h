@@ -2,7 +2,9 @@
 
 #include "server/store/SqlConnection.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3;
@@ -15,6 +17,9 @@ struct SqliteOptions {
     // "FULL" syncs the WAL on every commit, so a committed change survives even a power cut;
     // "NORMAL" survives a killed process but may lose the last commits on a power cut.
     std::string synchronous = "FULL";
+    // When set, told after each commit how many pages the write-ahead log holds, and the
+    // connection checkpoints the log only when this answers true (a WalCheckpointer decides).
+    std::function<bool(int)> afterCommit;
 };
 
 // One SQLite handle with its prepared statements; used by one thread at a time (the pool's lease).
@@ -34,7 +39,13 @@ private:
     [[noreturn]] void Fail(const char* what) const;
 
     sqlite3* db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> statements;
+    std::function<bool(int)> afterCommit;
+    // By text, found without copying it (the texts are the callers' constants).
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements;
 };
 
 } // namespace server

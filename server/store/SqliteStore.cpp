@@ -15,15 +15,31 @@ std::filesystem::path Prepared(const std::filesystem::path& file) {
     return file;
 }
 
+SqliteOptions WithHook(SqliteOptions options, const std::shared_ptr<WalCheckpointer>& checkpointer) {
+    // A plain pointer: the connections live inside the store, which stops the checkpointer's
+    // thread before it closes them, and nothing commits while the store is being destroyed.
+    options.afterCommit = [target = checkpointer.get()](int pages) { return target->Committed(pages); };
+    return options;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, const SqliteOptions& options,
                          std::size_t maxConnections)
+    : SqliteStore(Prepared(file), options, maxConnections, std::make_shared<WalCheckpointer>()) {}
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, SqliteOptions options, std::size_t maxConnections,
+                         std::shared_ptr<WalCheckpointer> checkpointer)
     : SqlStore(
           SqliteDialect(),
-          [path = Prepared(file).string(), options] {
+          [path = file.string(), options = WithHook(options, checkpointer)] {
               return std::make_unique<SqliteConnection>(path, options);
           },
-          maxConnections) {}
+          maxConnections),
+      checkpointer(std::move(checkpointer)) {
+    // Its own connection needs no hook: a checkpoint commits nothing.
+    this->checkpointer->Start(
+        [path = file.string(), options] { return std::make_unique<SqliteConnection>(path, options); });
+}
 
 } // namespace server

@@ -2,8 +2,10 @@
 
 #include "server/store/SqlStore.h"
 #include "server/store/SqliteConnection.h"
+#include "server/store/WalCheckpointer.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace server {
 
@@ -12,6 +14,13 @@ namespace server {
 class SqliteStore : public SqlStore {
 public:
     SqliteStore(const std::filesystem::path& file, const SqliteOptions& options, std::size_t maxConnections);
+
+private:
+    SqliteStore(const std::filesystem::path& file, SqliteOptions options, std::size_t maxConnections,
+                std::shared_ptr<WalCheckpointer> checkpointer);
+
+    // Shared with the connections' commit hook; stopped before they close.
+    std::shared_ptr<WalCheckpointer> checkpointer;
 };
 
 } // namespace server

@@ -148,6 +148,26 @@ TEST_P(FunctionCallTest, TwentyConcurrentPurchasesWithMoneyForOneBuyOnce) {
     EXPECT_EQ(coins, Pack().coins);
 }
 
+TEST_P(FunctionCallTest, ConcurrentRepeatsOfOneKeyBuyOnceAndAnswerAlike) {
+    // Each repeat runs on its own snapshot before any of them has written; only one may write.
+    SetGems(Pack().gemsPrice * 8);
+    const Headers key = {{"Idempotency-Key", "one-key-for-all"}};
+    std::vector<nlohmann::json> answers(8);
+    std::vector<std::thread> repeats;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        repeats.emplace_back([&, i] {
+            auto answer = server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token, key);
+            answers[i] = answer.status == 200 ? answer.body : nlohmann::json(answer.status);
+        });
+    }
+    for (auto& repeat : repeats)
+        repeat.join();
+    for (const auto& answer : answers)
+        EXPECT_EQ(answer, answers[0]);
+    EXPECT_EQ(answers[0]["result"]["PaidCurrencies"]["Gems"], Pack().gemsPrice);
+    EXPECT_EQ(Gems(), Pack().gemsPrice * 7);
+}
+
 TEST_P(FunctionCallTest, FailingFunctionsKeepNothingTheyChanged) {
     const auto coins = Coins();
     const auto ledger = server->server().store().Ledger(player).size();

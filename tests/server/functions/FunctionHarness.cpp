@@ -56,7 +56,7 @@ nlohmann::json FunctionHarness::Result(const std::string& name, const nlohmann::
     FunctionOutcome outcome = Call(name, args);
     EXPECT_FALSE(outcome.error) << name << " refused: " << outcome.error->name << " "
                                 << outcome.error->message;
-    return outcome.result;
+    return outcome.ResultValue();
 }
 
 std::string FunctionHarness::ErrorName(const std::string& name, const nlohmann::json& args) {
