@@ -1,42 +1,49 @@
 #include "sim/MatchSimulation.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/match/MyGameManager.h"
 #include "game/data/session/SessionDataManager.h"
 #include "sim/RichNewPlayerContent.h"
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-
 namespace sim {
 namespace {
 
-// Each frame lasts until the next routine's wait ends (never longer than this, which is longer than
-// any wait of the turn loop), so a match takes as many frames as it has waits and its game time is
-// the sum of those waits. Routines that move along frame by frame (the bars' fills) get frames as
-// long as the screen's, and so do the frames in which no routine waits on time (the player's turn
-// before the bot's move, a routine just started), which a longer frame would count as played.
-constexpr float FRAME_SECONDS = 1.0f;
-constexpr float SCREEN_FRAME_SECONDS = 1.0f / 60.0f;
-// Lets a frame end just past the wait it was cut to, not a rounding short of it.
-constexpr double FRAME_MARGIN_SECONDS = 1e-4;
-
-float NextFrameSeconds(engine::World& world) {
-    const double wait = world.routines().UnscaledSecondsUntilNextResume().value_or(0.0);
-    return static_cast<float>(
-        std::clamp(wait + FRAME_MARGIN_SECONDS, double{SCREEN_FRAME_SECONDS}, double{FRAME_SECONDS}));
-}
+// A step lasts until the next routine's wait ends, in whole frames of the window's clock (at most a
+// second of them; a longer wait takes more steps), so a match takes about as many steps as it has
+// waits and its game time is what its waits come to at 60 frames per second. Routines that move
+// along frame by frame (the bars' fills) get single frames, and so do the frames in which no
+// routine waits on time (the player's turn before the bot's move, a routine just started), which a
+// longer step would count as played.
+constexpr int MAX_FRAMES_PER_STEP = ScreenFrameClock::FRAMES_PER_SECOND;
 
 } // namespace
 
+// The bot moves in an Update, as the game's autoplay does in the controller's: the turn handed over
+// in one frame's routines is taken in the next frame, not in the same one.
+class MatchSimulation::BotHand : public engine::Component {
+public:
+    void Update() override {
+        if (match != nullptr && match->TryBotMove(bot)) {
+            ++moves;
+        }
+    }
+
+    GameManager::MyGameManager* match = nullptr;
+    GreedyMatchBot bot;
+    int moves = 0;
+};
+
 MatchSimulation::MatchSimulation(const Settings& settings)
-    : settings(settings), folder("halvane-sim", support::TempFolder::Place::Memory) {}
+    : settings(settings), folder("halvane-sim", support::TempFolder::Place::Memory), clock(settings.seed) {}
 
 std::unique_ptr<MatchSimulation> MatchSimulation::Start(const Settings& settings, Failure& failure) {
     using Step = Failure::Step;
@@ -82,7 +89,10 @@ std::unique_ptr<MatchSimulation> MatchSimulation::Start(const Settings& settings
     player.session.SetHasToShowEndlessTutorial(false);
     GameManager::_sessionDataManager = &player.session;
     GameManager::_playFabManager = &player.playFab;
-    simulation->match = simulation->world->CreateObject("Hub")->AddComponent<GameManager::MyGameManager>();
+    engine::Object* hub = simulation->world->CreateObject("Hub");
+    simulation->match = hub->AddComponent<GameManager::MyGameManager>();
+    simulation->hand = hub->AddComponent<BotHand>();
+    simulation->hand->match = simulation->match;
     return simulation;
 }
 
@@ -134,21 +144,26 @@ PlayTally MatchSimulation::PlayEndless(int matches) {
     return tally;
 }
 
+float MatchSimulation::NextStepSeconds() {
+    if (settings.everyFrame) {
+        return clock.Advance(0.0, 1);
+    }
+    return clock.Advance(world->routines().UnscaledSecondsUntilNextResume().value_or(0.0),
+                         MAX_FRAMES_PER_STEP);
+}
+
 void MatchSimulation::PlayMatch(PlayTally& tally) {
     std::unique_ptr<engine::LogCapture> quiet =
         settings.verbose ? nullptr : std::make_unique<engine::LogCapture>();
     player->RestoreStartingHeroes(settings.heroLevel);
     match->Init();
     match->StartGameFromBattleVsSplash();
-    int moves = 0;
-    int frames = 0;
+    hand->moves = 0;
     const double gameTimeAtStart = engine::Time::time();
-    for (; frames < MAX_FRAMES_PER_MATCH && !match->HasMatchEnded(); ++frames) {
-        if (match->TryBotMove(bot)) {
-            ++moves;
-        }
-        world->Step(NextFrameSeconds(*world));
+    for (int steps = 0; steps < MAX_STEPS_PER_MATCH && !match->HasMatchEnded(); ++steps) {
+        world->Step(NextStepSeconds());
     }
+    const int moves = hand->moves;
     const double gameSeconds = engine::Time::time() - gameTimeAtStart;
     Halvane::SessionDataManager& session = player->session;
     ++tally.matches;

@@ -2,8 +2,9 @@
 // Real matches without a window: the match controller of the game plays against the embedded
 // backend (server::Server on a throwaway SQLite database in a temporary folder) with a greedy
 // bot that always makes the swap removing the most dots, after a special attack when one is
-// charged and lets that swap remove more. Frames are as long as the longest wait of a match, so
-// the matches run as fast as the machine allows and still take the same course as on screen.
+// charged and lets that swap remove more. A step of the world lasts until the next wait ends, as many
+// frames of the window's 60-per-second clock as that takes, so the matches run as fast as the
+// machine allows and still take the same course, and the same game time, as on screen.
 //
 //   sim::MatchSimulation::Failure failure;
 //   auto simulation = sim::MatchSimulation::Start(settings, failure);
@@ -11,11 +12,11 @@
 //   sim::PlayTally tally = simulation->PlayStory(1, 0, 200);
 
 #include "engine/core/World.h"
-#include "game/battle/match/GreedyMatchBot.h"
 #include "game/battle/match/MyGameManager.h"
 #include "game/data/embedded/EmbeddedBackend.h"
 #include "game/data/records/LevelListItemElement.h"
 #include "sim/PlayTally.h"
+#include "sim/ScreenFrameClock.h"
 #include "sim/SimPlayer.h"
 #include "support/TempFolder.h"
 
@@ -27,8 +28,8 @@ namespace sim {
 
 class MatchSimulation {
 public:
-    // A match that has not ended after this many frames is counted as unfinished.
-    static constexpr int MAX_FRAMES_PER_MATCH = 200000;
+    // A match that has not ended after this many steps is counted as unfinished.
+    static constexpr int MAX_STEPS_PER_MATCH = 200000;
 
     struct Settings {
         unsigned seed = 1;
@@ -43,6 +44,9 @@ public:
         // Four catalog heroes for the slots in order, bought for the player first; empty: the
         // new player's team.
         std::vector<std::string> team;
+        // Every frame of the clock stepped, as the window runs a match, instead of a step to each
+        // wait: many times slower, and the same matches and figures.
+        bool everyFrame = false;
     };
 
     // The step of Start that went wrong, and the backend's or the catalog's word on it.
@@ -66,7 +70,10 @@ public:
     PlayTally PlayEndless(int matches);
 
 private:
+    class BotHand;
+
     explicit MatchSimulation(const Settings& settings);
+    float NextStepSeconds();
     void PlayMatch(PlayTally& tally);
 
     Settings settings;
@@ -74,8 +81,9 @@ private:
     std::unique_ptr<EmbeddedBackend> backend;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<SimPlayer> player;
+    ScreenFrameClock clock;
     GameManager::MyGameManager* match = nullptr;
-    GreedyMatchBot bot;
+    BotHand* hand = nullptr;
 };
 
 } // namespace sim

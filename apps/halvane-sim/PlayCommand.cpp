@@ -63,8 +63,8 @@ void PrintRow(const std::string& stage, const std::string& level, const PlayTall
                     t.P90Seconds());
     }
     if (t.unfinished > 0) {
-        std::printf("  (%d matches did not end within %d frames)\n", t.unfinished,
-                    MatchSimulation::MAX_FRAMES_PER_MATCH);
+        std::printf("  (%d matches did not end within %d steps)\n", t.unfinished,
+                    MatchSimulation::MAX_STEPS_PER_MATCH);
     }
 }
 
@@ -162,6 +162,9 @@ SimCommand AddPlayCommand(CLI::App& app) {
                      "four catalog hero ids, one per slot (id,id,id,id), bought for the player first")
         ->delimiter(',')
         ->expected(4);
+    play->add_flag("--every-frame", settings.everyFrame,
+                   "step every frame at 60 per second as the window does, not straight to each wait: "
+                   "slower, the same figures");
     play->add_flag("--verbose", settings.verbose, "the game's log on stderr");
     return [options] { return RunPlay(*options); };
 }
