@@ -185,10 +185,10 @@ TEST_F(ClusterFaultTest, PostgresRestartMidLoadAnswers503ThenRecoversWithoutRest
     EXPECT_TRUE(WaitUntil([&] { return answeredBefore >= 50; })) << "the load got going";
     ASSERT_TRUE(cluster->StopPostgres());
     ASSERT_TRUE(databaseRefuses()) << "PostgreSQL is down";
-    // From now on no call can reach the database. Every client gets a few answers before it
+    // From now on no call can reach the database. Every client gets several answers before it
     // comes back, however long a slow machine takes to give them.
     phase = Phase::Down;
-    EXPECT_TRUE(WaitUntil([&] { return answeredWhileDown >= 3 * static_cast<int>(players.size()); }))
+    EXPECT_TRUE(WaitUntil([&] { return answeredWhileDown >= 8 * static_cast<int>(players.size()); }))
         << "answers while the database is down";
     phase = Phase::After;
     ASSERT_TRUE(cluster->StartPostgres());
