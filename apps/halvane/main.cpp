@@ -21,7 +21,6 @@
 #include "game/screens/wheelrewards/WheelScriptCommand.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/scene/GameServices.h"
-#include "game/shell/scene/ClockScriptCommand.h"
 #include "game/shell/scene/GameSpecificBootstrap.h"
 #include "game/shell/scene/SceneLoader.h"
 
@@ -66,10 +65,7 @@ engine::ScriptHooks GameScriptHooks() {
         if (auto wait = RunAdsScriptCommand(command)) {
             return wait;
         }
-        if (auto wait = RunWheelScriptCommand(command)) {
-            return wait;
-        }
-        return RunClockScriptCommand(command);
+        return RunWheelScriptCommand(command);
     };
     hooks.gameCommand = [](const std::string& command) {
         if (auto answer = RunMatchScriptCommand(command)) {

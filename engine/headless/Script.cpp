@@ -186,6 +186,7 @@ using Kind = ScriptCommand::Kind;
 const CommandSyntax COMMANDS[] = {
     {"wait", Kind::Wait, "wait takes one number of seconds (wait 0.5)", ReadSeconds},
     {"wait-for", Kind::WaitFor, "missing the object path", ReadTargetAndLimit},
+    {"wait-hidden", Kind::WaitHidden, "missing the object path", ReadTargetAndLimit},
     {"wait-state", Kind::WaitState, "missing the state name", ReadTargetAndLimit},
     {"tap", Kind::Tap, "missing its argument", ReadTarget},
     {"tap-while-shown", Kind::TapWhileShown,

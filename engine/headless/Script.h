@@ -14,6 +14,7 @@ struct ScriptCommand {
     enum class Kind {
         Wait,
         WaitFor,
+        WaitHidden,
         WaitState,
         Tap,
         Swipe,
@@ -31,7 +32,7 @@ struct ScriptCommand {
     std::string source; // the line as written, for messages
     std::string target; // PATH, STATE, FILE or the key's name
     std::string text;   // expect-text's expected text, type's text (escapes \n and \\ resolved), game's words
-    float seconds = 0;  // wait's length, or the time limit of wait-for / wait-state
+    float seconds = 0;  // wait's length, or the time limit of wait-for / wait-hidden / wait-state
     int row = 0;        // swipe
     int column = 0;
     SwipeDirection direction = SwipeDirection::Up;

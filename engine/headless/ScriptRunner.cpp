@@ -199,6 +199,7 @@ ScriptRunner::Progress ScriptRunner::Execute(const ScriptCommand& command, Front
     static constexpr std::pair<Kind, Handler> HANDLERS[] = {
         {Kind::Wait, &ScriptRunner::Wait},
         {Kind::WaitFor, &ScriptRunner::WaitFor},
+        {Kind::WaitHidden, &ScriptRunner::WaitHidden},
         {Kind::WaitState, &ScriptRunner::WaitState},
         {Kind::Tap, &ScriptRunner::Tap},
         {Kind::TapWhileShown, &ScriptRunner::TapWhileShown},
@@ -228,6 +229,11 @@ ScriptRunner::Progress ScriptRunner::WaitFor(const ScriptCommand& command, Front
     if (target && target->GetComponent<Button>())
         why = TapProblem(frontEnd, command.target, target);
     return WaitUntil(command, why.empty(), why);
+}
+
+ScriptRunner::Progress ScriptRunner::WaitHidden(const ScriptCommand& command, FrontEnd& frontEnd) {
+    std::vector<Object*> shown = frontEnd.world().FindAllByPathOrTail(command.target);
+    return WaitUntil(command, shown.empty(), shown.empty() ? std::string() : shown[0]->Path() + " is active");
 }
 
 // The current state's name, or empty with the line failed when the program gives none.

@@ -63,6 +63,8 @@ struct ScriptOptions {
 //
 //   wait SECONDS              let SECONDS of frames pass (real time on the window)
 //   wait-for PATH [TIMEOUT]   until PATH names one active object (a button must also take taps)
+//   wait-hidden PATH [TIMEOUT] until PATH names no active object (an overlay that goes with an
+//                             answer from another thread)
 //   wait-state STATE [TIMEOUT] until the current state is STATE
 //   tap PATH                  press and release at the centre of an active, enabled, interactable
 //                             button, like a finger (whatever lies on top there takes the press)
@@ -115,6 +117,7 @@ private:
     Progress Execute(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress Wait(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitFor(const ScriptCommand& command, FrontEnd& frontEnd);
+    Progress WaitHidden(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress WaitState(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress Tap(const ScriptCommand& command, FrontEnd& frontEnd);
     Progress TapWhileShown(const ScriptCommand& command, FrontEnd& frontEnd);

@@ -3,6 +3,7 @@
 #include "server/app/FunctionRunner.h"
 #include "server/app/Routes.h"
 #include "server/content/LoadContent.h"
+#include "server/functions/Functions.h"
 
 #include <spdlog/spdlog.h>
 
@@ -96,6 +97,12 @@ Store& Server::store() {
     if (!parts)
         throw std::logic_error("the server has not been started");
     return *parts->store;
+}
+
+std::int64_t Server::SecondsToLeaderboardPeriodEnd() const {
+    if (!parts)
+        throw std::logic_error("the server has not been started");
+    return LeaderboardSecondsToPeriodEnd(parts->content, options.auth.clock());
 }
 
 } // namespace server

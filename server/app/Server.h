@@ -56,6 +56,9 @@ public:
 
     // The database, for operators' tools and tests.
     Store& store();
+    // Seconds from the server's clock to the end of the current leaderboard period; valid after
+    // Start. For a test that moves the clock on to the next period.
+    std::int64_t SecondsToLeaderboardPeriodEnd() const;
 
 private:
     struct Parts;

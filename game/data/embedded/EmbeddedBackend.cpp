@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "server/app/Server.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -50,6 +51,11 @@ bool EmbeddedBackend::StartServer() {
     serverOptions.databaseUrl = "sqlite:" + (options.dataFolder / options.databaseFileName).string();
     serverOptions.contentDir = options.contentFolder;
     serverOptions.leaderboardPeriodSeconds = options.leaderboardPeriodSeconds;
+    serverOptions.auth.clock = [this] {
+        const auto wall = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return wall.count() + clockOffsetSeconds.load();
+    };
     serverOptions.http.host = "127.0.0.1";
     serverOptions.http.port = servedPort;
     // One player, a handful of connections at most.
@@ -88,4 +94,12 @@ void EmbeddedBackend::Stop() {
 bool EmbeddedBackend::Restart() {
     Stop();
     return StartServer();
+}
+
+bool EmbeddedBackend::SkipToNextLeaderboardPeriod() {
+    if (!running()) {
+        return false;
+    }
+    clockOffsetSeconds += server->SecondsToLeaderboardPeriodEnd();
+    return true;
 }

@@ -6,6 +6,7 @@
 //   auto backend = EmbeddedBackend::Start(EmbeddedBackend::DefaultOptions());
 //   if (backend) transport = std::make_unique<Halvane::HttpBackendTransport>(backend->url());
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,10 @@ public:
     // Serves again after Stop on the same port, with the same database and content, so clients
     // keep their address. Answers whether it runs; for tests that take the backend away.
     bool Restart();
+    // Moves the backend's own clock (the machine's stays) to the first second of the next
+    // leaderboard period, and keeps it running from there: a script sees a period end at the
+    // moment it chooses instead of racing the wall clock. Answers whether the backend runs.
+    bool SkipToNextLeaderboardPeriod();
 
 private:
     explicit EmbeddedBackend(Options options);
@@ -58,4 +63,6 @@ private:
     std::unique_ptr<server::Server> server;
     // The port of the first start, kept for Restart.
     int servedPort = 0;
+    // Added to the wall clock's seconds for the server; kept across Restart.
+    std::atomic<std::int64_t> clockOffsetSeconds{0};
 };

@@ -81,9 +81,11 @@ std::string GameBackendServices::RunScriptCommand(const std::string& command) {
         playerPrefsManager.DeleteKey(BaseEnums::User::Password);
         return {};
     }
-    if (command != "backend stop" && command != "backend start") {
+    if (command != "backend stop" && command != "backend start" &&
+        command != "backend next-leaderboard-period") {
         return "unknown game command '" + command +
-               "' (known: backend stop, backend start, forget-login, forget-password)";
+               "' (known: backend stop, backend start, backend next-leaderboard-period, forget-login, "
+               "forget-password)";
     }
     if (!embedded) {
         return "no embedded backend to " + command.substr(8) + " (the game plays against " + url + ")";
@@ -91,6 +93,9 @@ std::string GameBackendServices::RunScriptCommand(const std::string& command) {
     if (command == "backend stop") {
         embedded->Stop();
         return {};
+    }
+    if (command == "backend next-leaderboard-period") {
+        return embedded->SkipToNextLeaderboardPeriod() ? std::string() : "the embedded backend is stopped";
     }
     if (embedded->running()) {
         return {};

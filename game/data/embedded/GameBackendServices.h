@@ -51,10 +51,12 @@ public:
     const std::string& backendUrl() const { return url; }
 
     // Automation commands of the game, for scripts: "backend stop" and "backend start" take the
-    // embedded backend away and bring it back on the same port; "forget-login" removes the stored
-    // login (as on a new device, while the accounts stay on the backend); "forget-password" only
-    // the stored password, as when the desktop secret store that holds it does not answer. Answers
-    // empty when done, else why not.
+    // embedded backend away and bring it back on the same port; "backend next-leaderboard-period"
+    // moves the embedded backend's clock to the start of its next leaderboard period (the period
+    // a script played in ends when the script says, whatever the wall clock does);
+    // "forget-login" removes the stored login (as on a new device, while the accounts stay on the
+    // backend); "forget-password" only the stored password, as when the desktop secret store that
+    // holds it does not answer. Answers empty when done, else why not.
     std::string RunScriptCommand(const std::string& command);
 
     // The one instance of the game scene, for the automation hooks; nullptr before it exists.

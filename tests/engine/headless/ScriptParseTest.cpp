@@ -22,6 +22,8 @@ TEST(ScriptParse, AMalformedLineNamesTheFileTheLineAndWhatTheCommandTakes) {
         {"wait-for", "missing the object path"},
         {"wait-for btnPlay soon", "the time limit must be a number of seconds, not 'soon'"},
         {"wait-for btnPlay 1 2", "too many words"},
+        {"wait-hidden", "missing the object path"},
+        {"wait-hidden UILoadingPanel 1 2", "too many words"},
         {"wait-state", "missing the state name"},
         {"wait-state Home 1 2", "too many words"},
         {"tap", "missing its argument"},

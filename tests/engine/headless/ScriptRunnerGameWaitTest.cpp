@@ -1,5 +1,5 @@
 // The runner's lines that hold the script for the game (`game ...` taken by the gameWait hook)
-// and the one that looks for what is gone (`expect-hidden`).
+// and the ones that look for what is gone (`expect-hidden`, `wait-hidden`).
 #include "engine/headless/HeadlessFrontEnd.h"
 #include "engine/headless/ScriptRunner.h"
 
@@ -103,7 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
             "UIGamePanel/rewardItemBonus is active",
             0,
             {}},
-        WaitCase{"HiddenNeedsAPath", "expect-hidden\n", "missing its argument", 0, {}}),
+        WaitCase{"HiddenNeedsAPath", "expect-hidden\n", "missing its argument", 0, {}},
+        WaitCase{"WaitForGoneWidget",
+                 "wait-hidden btnClaimRewardAd 0.05\ngame backend stop\n",
+                 "",
+                 0,
+                 {"backend stop"}},
+        WaitCase{"WaitForAWidgetThatStays",
+                 "wait-hidden rewardItemBonus 0.05\ngame backend stop\n",
+                 "ads.script:1: wait-hidden rewardItemBonus 0.05: still not so after 0.050000 s: "
+                 "UIGamePanel/rewardItemBonus is active",
+                 0,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

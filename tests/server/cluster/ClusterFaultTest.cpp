@@ -7,14 +7,18 @@
 #include "server/cluster/LocalCluster.h"
 #include "server/store/Migrations.h"
 #include "server/store/Store.h"
+#include "server/store/StoreError.h"
 #include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -24,13 +28,49 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::int64_t GIFT_GEMS = 1'000'000;
+// Only a safety net: each test stops its load once it has seen what it waits for, however slowly
+// a loaded machine gets there.
+constexpr auto LOAD_LIMIT = 150s;
+constexpr double WAIT_LIMIT_SECONDS = 60;
+
+// Waits, without a frame loop, until `done` holds; false when the limit ran out first.
+bool WaitUntil(const std::function<bool()>& done) {
+    return support::PumpUntil(
+               done, [] { std::this_thread::sleep_for(20ms); },
+               support::PumpLimit::Seconds(WAIT_LIMIT_SECONDS))
+        .done;
+}
+
+// The game mix on a thread of its own, stopped and joined however the test ends.
+class BackgroundMix {
+public:
+    BackgroundMix(std::vector<MixPlayer>& players, MixOptions mixOptions)
+        : options(std::move(mixOptions)),
+          thread([this, &players] { figures = RunGameMix(players, options, &stop); }) {}
+    ~BackgroundMix() { Stop(); }
+    BackgroundMix(const BackgroundMix&) = delete;
+    BackgroundMix& operator=(const BackgroundMix&) = delete;
+
+    const MixFigures& Stop() {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+        return figures;
+    }
+
+private:
+    MixOptions options;
+    std::atomic<bool> stop{false};
+    MixFigures figures;
+    std::thread thread;
+};
 
 class ClusterFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cluster = std::make_unique<LocalCluster>(LocalClusterOptions{
-            std::string(HALVANE_SOURCE_DIR) + "/scripts/cluster", HALVANE_SERVER_BINARY,
-            std::string(HALVANE_SOURCE_DIR) + "/content/server", 2});
+        cluster = std::make_unique<LocalCluster>(
+            LocalClusterOptions{std::string(HALVANE_SOURCE_DIR) + "/scripts/cluster", HALVANE_SERVER_BINARY,
+                                std::string(HALVANE_SOURCE_DIR) + "/content/server", 2});
         if (cluster->Unavailable())
             GTEST_SKIP() << cluster->WhyNot();
         ASSERT_TRUE(cluster->Ready()) << cluster->WhyNot();
@@ -89,28 +129,27 @@ TEST_F(ClusterFaultTest, TwoInstancesOnAnEmptyDatabaseMigrateItOnce) {
 
 TEST_F(ClusterFaultTest, InstanceKilledMidLoadLosesAndDoublesNoPurchase) {
     auto players = RichPlayers(8, "kill");
-    std::atomic<int> answeredAfterKill{0};
+    std::atomic<int> answeredBeforeKill{0}, answeredAfterKill{0};
     std::atomic<bool> killed{false};
     MixOptions options;
     options.port = cluster->FrontPort();
-    options.duration = 6s;
+    options.duration = LOAD_LIMIT;
     options.reloginEvery = 25;
     options.onAnswer = [&](int status, int) {
-        if (killed && status == 200)
-            ++answeredAfterKill;
+        if (status == 200)
+            ++(killed ? answeredAfterKill : answeredBeforeKill);
     };
-    std::thread killer([&] {
-        std::this_thread::sleep_for(2s);
-        kill(cluster->InstancePids().front(), SIGKILL);
-        killed = true;
-    });
-    const auto figures = RunGameMix(players, options);
-    killer.join();
+    BackgroundMix load(players, options);
+    // Mid-load: both instances have been serving it.
+    EXPECT_TRUE(WaitUntil([&] { return answeredBeforeKill >= 50; })) << "the load got going";
+    kill(cluster->InstancePids().front(), SIGKILL);
+    killed = true;
+    EXPECT_TRUE(WaitUntil([&] { return answeredAfterKill >= 50; })) << "the surviving instance took over";
+    const auto figures = load.Stop();
     std::printf("%llu purchases answered, %llu failed attempts, %d answers after the kill\n",
                 static_cast<unsigned long long>(figures.purchases),
                 static_cast<unsigned long long>(figures.failures), answeredAfterKill.load());
     EXPECT_GT(figures.purchases, 0u);
-    EXPECT_GT(answeredAfterKill.load(), 0) << "the surviving instance took over";
     ExpectLedgersHold(players);
 }
 
@@ -120,36 +159,43 @@ TEST_F(ClusterFaultTest, PostgresRestartMidLoadAnswers503ThenRecoversWithoutRest
     std::atomic<Phase> phase{Phase::Before};
     std::mutex seenMutex;
     std::map<std::pair<int, int>, int> whileDown; // (status, code) -> count
-    std::atomic<int> answeredAfter{0};
-    std::atomic<bool> stop{false};
+    std::atomic<int> answeredBefore{0}, answeredWhileDown{0}, answeredAfter{0};
     MixOptions options;
     options.port = cluster->FrontPort();
-    options.duration = 40s;
+    options.duration = LOAD_LIMIT;
     options.onAnswer = [&](int status, int code) {
         if (phase == Phase::Down) {
             std::lock_guard lock(seenMutex);
             ++whileDown[{status, code}];
-        } else if (phase == Phase::After && status == 200) {
-            ++answeredAfter;
+            ++answeredWhileDown;
+        } else if (status == 200) {
+            ++(phase == Phase::Before ? answeredBefore : answeredAfter);
         }
     };
-    MixFigures figures;
-    std::thread load([&] { figures = RunGameMix(players, options, &stop); });
-    std::this_thread::sleep_for(1500ms);
+    const std::string databaseUrl = cluster->DatabaseUrl();
+    auto databaseRefuses = [&databaseUrl] {
+        try {
+            (void)OpenStore(databaseUrl)->SchemaVersion();
+            return false;
+        } catch (const StoreError&) {
+            return true;
+        }
+    };
+    BackgroundMix load(players, options);
+    EXPECT_TRUE(WaitUntil([&] { return answeredBefore >= 50; })) << "the load got going";
     ASSERT_TRUE(cluster->StopPostgres());
-    // Stopped: from now on no call can reach the database.
+    ASSERT_TRUE(databaseRefuses()) << "PostgreSQL is down";
+    // From now on no call can reach the database. Every client gets several answers before it
+    // comes back, however long a slow machine takes to give them.
     phase = Phase::Down;
-    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(WaitUntil([&] { return answeredWhileDown >= 8 * static_cast<int>(players.size()); }))
+        << "answers while the database is down";
     phase = Phase::After;
     ASSERT_TRUE(cluster->StartPostgres());
-    (void)support::PumpUntil([&] { return answeredAfter >= 50; }, [] { std::this_thread::sleep_for(50ms); },
-                             support::PumpLimit::Seconds(20));
-    std::this_thread::sleep_for(500ms);
-    stop = true;
-    load.join();
+    EXPECT_TRUE(WaitUntil([&] { return answeredAfter >= 50; })) << "calls succeed again after the restart";
+    const auto figures = load.Stop();
 
-    EXPECT_GE(answeredAfter.load(), 50) << "calls succeed again after the restart";
-    database = OpenStore(cluster->DatabaseUrl()); // its old connections died with the restart
+    database = OpenStore(databaseUrl); // its old connections died with the restart
     int unavailable = 0;
     for (const auto& [answer, count] : whileDown) {
         const auto [status, code] = answer;

@@ -1,5 +1,6 @@
 // The game's services against the real backend run in-process: the whole loading chain of a new
-// guest, the same player found again, and the backend taken away and brought back on its port.
+// guest, the same player found again, the backend taken away and brought back on its port, and
+// its clock moved on to the next leaderboard week.
 #include "game/data/embedded/GameBackendServices.h"
 
 #include "engine/core/Dispatcher.h"
@@ -16,6 +17,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -90,6 +93,21 @@ protected:
         return error;
     }
 
+    // A cloud function's result, or nothing when the call failed.
+    std::optional<nlohmann::json> Call(GameBackendServices& services, const std::string& name,
+                                       const nlohmann::json& args) {
+        bool done = false;
+        std::optional<nlohmann::json> answer;
+        services.playFab().ExecuteCloudScript(
+            name, args,
+            [&](const Halvane::ExecuteCloudScriptResult& result) {
+                answer = result.FunctionResult, done = true;
+            },
+            [&](const Halvane::PlayFabError&) { done = true; });
+        EXPECT_TRUE(RunFramesUntil([&] { return done; }));
+        return answer;
+    }
+
     support::TempFolder folder;
     engine::World world;
 };
@@ -135,6 +153,29 @@ TEST_F(EmbeddedBackendTest, TheBackendTakenAwayFailsAsAConnectionErrorAndComesBa
     EXPECT_FALSE(GuestLogin(*services)) << "the same device is the same player again";
     EXPECT_EQ(LoadEverything(*services), "");
     EXPECT_NE(services->RunScriptCommand("backend reboot"), "");
+}
+
+TEST_F(EmbeddedBackendTest, TheNextLeaderboardPeriodMakesThePrizeOfTheOneJustPlayedClaimable) {
+    PlayerPrefsManager prefs(folder.path / "prefs", engine::ProtectedStore::Backend::File);
+    // The content's own weeks: the clock is moved on, never waited for.
+    auto* services = GameBackendServices::AddTo(world.CreateObject("Services"), "", prefs, Options());
+    ASSERT_FALSE(GuestLogin(*services));
+    ASSERT_EQ(LoadEverything(*services), "");
+    ASSERT_TRUE(Call(*services, "gameWonEndlessMode", {{"Score", 40}}));
+    const nlohmann::json nothing = {{"CoinsReward", 0}, {"GemsReward", 0}};
+    EXPECT_EQ(Call(*services, "getUserLeaderboardPrizeToClaim", nullptr), nothing) << "the week is not over";
+
+    EXPECT_EQ(services->RunScriptCommand("backend next-leaderboard-period"), "");
+    const nlohmann::json firstRank = {{"CoinsReward", 5000}, {"GemsReward", 100}};
+    EXPECT_EQ(Call(*services, "getUserLeaderboardPrizeToClaim", nullptr), firstRank);
+    const auto board =
+        Call(*services, "getLeaderboardCompleteData", {{"StatisticName", "EndlessLeaderboard"}});
+    ASSERT_TRUE(board);
+    EXPECT_EQ((*board)["LeaderboardUserList"].size(), 0u) << "the new week has no scores yet";
+
+    EXPECT_EQ(services->RunScriptCommand("backend stop"), "");
+    EXPECT_NE(services->RunScriptCommand("backend next-leaderboard-period"), "")
+        << "a stopped backend has no clock";
 }
 
 TEST_F(EmbeddedBackendTest, AServerUrlPlaysAgainstThatBackendWithoutStartingOne) {

@@ -16,20 +16,23 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-constexpr auto CLIENT_TIMEOUT = 300ms;
-constexpr auto LATE_BY = 800ms;
+// Long enough for every answer that is not held back, on a loaded machine too.
+constexpr auto CLIENT_TIMEOUT = 2s;
+// Only a safety net: a held answer goes as soon as the client has given up on it.
+constexpr auto HOLD_LIMIT = 30s;
 constexpr const char* PURCHASE = "/v1/functions/buyProductWithCurrency";
 
 // Forwards every request to the backend as it is; the next `lateAnswers` purchases are answered
-// only after the client has given up on them, though the backend has already committed them.
+// only after the client has given up on them (its next purchase has arrived), though the backend
+// has already committed them.
 class LateProxy {
 public:
     explicit LateProxy(int backendPort) : backendPort(backendPort) {
@@ -38,6 +41,14 @@ public:
         proxy.server.Post(".*", forward);
         proxy.server.Put(".*", forward);
         proxy.Start();
+    }
+
+    ~LateProxy() {
+        {
+            std::lock_guard lock(mutex);
+            closing = true;
+        }
+        released.notify_all();
     }
 
     std::string url() const { return proxy.url(); }
@@ -71,15 +82,19 @@ private:
             playerId = body.value("player_id", playerId);
         }
         if (req.path == PURCHASE) {
-            ++purchasesSeen;
+            std::unique_lock lock(mutex);
+            const int seen = ++purchasesSeen;
+            released.notify_all();
             if (lateAnswers.fetch_sub(1) > 0) {
-                std::this_thread::sleep_for(LATE_BY);
+                released.wait_for(lock, HOLD_LIMIT, [&] { return purchasesSeen > seen || closing; });
             }
         }
         res.status = answer->status;
         res.set_content(answer->body, "application/json");
     }
 
+    std::condition_variable released;
+    bool closing = false;
     int backendPort;
     LoopbackServer proxy;
 };
