@@ -1,20 +1,20 @@
 """scripts/check-includes on small trees of its own: each fault it exists for is reported, and a
 tree that keeps the rules passes."""
-import importlib.machinery
-import importlib.util
 import io
 import json
 import os
 import sys
 import tempfile
+import types
 import unittest
 from contextlib import redirect_stderr, redirect_stdout
 
 SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-includes")
-loader = importlib.machinery.SourceFileLoader("check_includes", SCRIPT)
-spec = importlib.util.spec_from_loader("check_includes", loader)
-check = importlib.util.module_from_spec(spec)
-loader.exec_module(check)
+# The script has no .py suffix, so it is loaded as a module by hand; its main() runs only as a program.
+check = types.ModuleType("check_includes")
+check.__file__ = SCRIPT
+with open(SCRIPT, encoding="utf-8") as source:
+    exec(compile(source.read(), SCRIPT, "exec"), check.__dict__)
 
 
 def library(folder, sources, links=()):
