@@ -39,13 +39,7 @@ engine::Object* AddPrize(engine::Object* parent, const std::string& name, const 
 
 void UILeaderboardRewardPanel::BuildContent(engine::Object* content) {
     // Both prizes, the claim and the close button need a taller box than the kit's dialogs.
-    engine::Object* box = content->parent();
-    engine::SetSize(box, BOX);
-    for (const char* top : {"titlebar", "lblTitle"}) {
-        DialogWidgets::Place(box->Find(top), {0, BOX.y / 2 - 80});
-    }
-    engine::SetSize(content, {BOX.x - 80, BOX.y - 220});
-    DialogWidgets::Place(content, {0, -70});
+    ViewBuilder::GrowDialog(content, BOX);
     engine::Object* trophy = content->CreateChild("imgTrophyArea");
     engine::SetSize(trophy, {WIDTH, 150});
     ListRowLook::AddPictureAt(trophy, "imgTrophy", "twemoji/1f3c6", 140, {0, 0});

@@ -49,14 +49,8 @@ WheelRewardPrefab AddSector(engine::Object* wheel, int index) {
 } // namespace
 
 void UIWheelRewardsPanel::BuildContent(engine::Object* content) {
-    // The wheel needs a taller box than the kit's dialogs: grow it and move its title bar up.
-    engine::Object* box = content->parent();
-    engine::SetSize(box, BOX);
-    for (const char* top : {"titlebar", "lblTitle"}) {
-        DialogWidgets::Place(box->Find(top), {0, BOX.y / 2 - 80});
-    }
-    engine::SetSize(content, {BOX.x - 80, BOX.y - 220});
-    DialogWidgets::Place(content, {0, -70});
+    // The wheel needs a taller box than the kit's dialogs.
+    ViewBuilder::GrowDialog(content, BOX);
 
     engine::Object* area = content->CreateChild("wheelArea");
     engine::SetSize(area, {WHEEL, WHEEL + 60});
@@ -79,7 +73,7 @@ void UIWheelRewardsPanel::BuildContent(engine::Object* content) {
     imgAdLocked =
         ListRowLook::AddPictureAt(spin->object(), "imgAdLocked", "twemoji/23f3", 96, {-SPIN_BUTTON.x / 2 + 80, 4});
 
-    Fields = {box, spin, BackButton()};
+    Fields = {content->parent(), spin, BackButton()};
     ResetWheel();
     ShowRewardsItems(false);
     UpdateObtainRewardButton(false);

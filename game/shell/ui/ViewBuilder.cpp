@@ -69,6 +69,18 @@ engine::Object* BuildDialog(engine::Object* panel, std::string_view title) {
     return AddColumn(box, {UITheme::DIALOG_SIZE.x - 80, UITheme::DIALOG_SIZE.y - 240}, -80);
 }
 
+void GrowDialog(engine::Object* content, engine::Vec2 size) {
+    engine::Object* box = content->parent();
+    engine::SetSize(box, size);
+    for (const char* top : {"titlebar", "lblTitle"}) {
+        if (engine::Object* part = box->Find(top)) {
+            engine::SetPosition(part, {0, size.y / 2 - 80});
+        }
+    }
+    engine::SetSize(content, {size.x - 80, size.y - 220});
+    engine::SetPosition(content, {0, -70});
+}
+
 engine::Button* AddButton(engine::Object* parent, const std::string& name, std::string_view caption,
                           engine::Color color, engine::Vec2 size) {
     engine::Object* object = parent->CreateChild(name);

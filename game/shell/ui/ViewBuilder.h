@@ -29,6 +29,9 @@ engine::Object* BuildScreen(engine::Object* panel, std::string_view title, bool 
 // A dialog laid over the current screen: a dimmed backdrop that stops taps, a framed box with a
 // title bar, and a column inside the box the caller fills. Answers the column.
 engine::Object* BuildDialog(engine::Object* panel, std::string_view title);
+// Grows the box of a BuildDialog to `size` for a screen whose content needs more room: its title
+// bar and title move to the new top and the column (`content`) fills the box below them.
+void GrowDialog(engine::Object* content, engine::Vec2 size);
 // Makes the object fill its parent, with a plain full-size image in the colour; answers the image.
 engine::Image* FillWith(engine::Object* object, engine::Color color);
 
