@@ -163,8 +163,13 @@ LocalCluster::~LocalCluster() {
             waitpid(pid, &status, 0);
             for (pid_t instance : instancePids)
                 kill(instance, SIGKILL);
-            // PgBouncer runs as a daemon of its own session, out of the script's group.
-            if (std::ifstream pidFile(dir + "/pgbouncer.pid"); pidFile) {
+            // PgBouncer's processes are daemons of their own sessions, out of the script's group.
+            std::error_code unreadable;
+            for (const auto& entry : std::filesystem::directory_iterator(dir, unreadable)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("pgbouncer-", 0) != 0 || entry.path().extension() != ".pid")
+                    continue;
+                std::ifstream pidFile(entry.path());
                 pid_t bouncer = 0;
                 if (pidFile >> bouncer && bouncer > 0)
                     kill(bouncer, SIGTERM);
