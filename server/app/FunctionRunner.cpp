@@ -180,7 +180,7 @@ FunctionRunner::Planned FunctionRunner::Plan(PlayerTransaction& transaction, Clo
     planned.document = transaction.LoadState();
     planned.displayName = transaction.Player().displayName;
     const auto& text = planned.document;
-    nlohmann::json state = text ? nlohmann::json::parse(*text, nullptr, false) : NewPlayerState(content);
+    nlohmann::json state = text ? parsedStates.Take(call.playerId, *text) : NewPlayerState(content);
     // A document that no longer parses is kept as it is for an operator to look at, never overwritten.
     if (state.is_discarded() || !state.is_object()) {
         throw std::runtime_error("a player's state document is corrupt");
@@ -213,9 +213,16 @@ FunctionRunner::Planned FunctionRunner::Plan(PlayerTransaction& transaction, Clo
         return planned;
     }
     planned.sawOtherPlayers = leaderboard.used;
+    // A function that says it left the document alone hands back the very one parsed from the
+    // text, for the player's next call; only then, and as the last use of it here.
+    const auto lendBack = [&] {
+        if (text && result.stateChanged == false && planned.ledger.empty())
+            parsedStates.Lend(call.playerId, *text, std::move(state));
+    };
 
     if (result.error) {
         // The function refused: nothing it may have changed is kept.
+        lendBack();
         outcome = "refused";
         planned.answer =
             JsonText({{"result", nullptr},
@@ -233,6 +240,8 @@ FunctionRunner::Planned FunctionRunner::Plan(PlayerTransaction& transaction, Clo
     if (planned.writes) {
         planned.state = JsonText(state);
         planned.equippedPortrait = EquippedPortrait(state);
+    } else {
+        lendBack();
     }
     return planned;
 }

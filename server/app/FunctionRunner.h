@@ -5,6 +5,7 @@
 // (else the call runs again under the lock). A call carrying an Idempotency-Key that was seen
 // before answers the stored first answer and runs nothing.
 
+#include "server/app/ParsedStateCache.h"
 #include "server/auth/ApiError.h"
 #include "server/functions/CloudFunction.h"
 #include "server/http/Metrics.h"
@@ -64,6 +65,7 @@ private:
     Metrics& metrics;
     std::map<std::string, CloudFunction, std::less<>> extra;
     std::function<std::int64_t()> clock;
+    ParsedStateCache parsedStates;
 };
 
 // Keys are what a client generates (a UUID, typically): 1 to 128 of [A-Za-z0-9_-].

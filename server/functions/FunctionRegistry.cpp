@@ -34,7 +34,9 @@ template <FunctionBody Body> FunctionOutcome Guarded(FunctionContext& ctx, const
         outcome.result = Body(work, checked);
         CheckLedger(before, state, ledger);
         outcome.stateChanged = completed || state != before;
-        ctx.state = std::move(state);
+        // Unchanged, the caller's document stays the very one it handed in.
+        if (*outcome.stateChanged)
+            ctx.state = std::move(state);
         ctx.ledger.insert(ctx.ledger.end(), ledger.begin(), ledger.end());
         return outcome;
     } catch (const FunctionRefused& refused) {

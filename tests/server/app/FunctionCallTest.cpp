@@ -26,6 +26,15 @@ FunctionOutcome ChangeThenRefuse(FunctionContext& ctx, const nlohmann::json&) {
     return outcome;
 }
 
+// Refuses with the document changed and no ledger row, and does not say whether it changed it.
+FunctionOutcome ChangeQuietlyThenRefuse(FunctionContext& ctx, const nlohmann::json&) {
+    ctx.state["Currencies"]["CO"] = 999999;
+    FunctionOutcome outcome;
+    outcome.result = nullptr;
+    outcome.error = FunctionError{"NotToday", "refused on purpose"};
+    return outcome;
+}
+
 FunctionOutcome ChangeThenInvalid(FunctionContext& ctx, const nlohmann::json&) {
     ctx.state["Currencies"]["CO"] = 999999;
     throw InvalidArgument("Amount", "must be small");
@@ -39,6 +48,7 @@ protected:
             options.extraFunctions["testChangeThenThrow"] = &ChangeThenThrow;
             options.extraFunctions["testChangeThenRefuse"] = &ChangeThenRefuse;
             options.extraFunctions["testChangeThenInvalid"] = &ChangeThenInvalid;
+            options.extraFunctions["testChangeQuietlyThenRefuse"] = &ChangeQuietlyThenRefuse;
         });
         if (!server)
             GTEST_SKIP() << whyNot;
@@ -89,6 +99,35 @@ TEST_P(FunctionCallTest, ReadFunctionAnswersItsResultKeys) {
         EXPECT_TRUE(answer.body["result"].contains(key)) << key;
     }
     EXPECT_FALSE(answer.body.contains("error"));
+}
+
+// Reads keep the document they parsed for the next call: every way the stored document changes
+// must show in the next read, and a change a call did not keep must not.
+TEST_P(FunctionCallTest, ReadsFollowEveryChangeOfTheDocument) {
+    const auto userCurrencies = [&] {
+        auto answer = server->Call("getGameSettings", {{"Language", "EN"}}, token);
+        EXPECT_EQ(answer.status, 200) << answer.text;
+        return answer.body["result"]["UserCurrencies"];
+    };
+    const auto coins = Coins();
+    EXPECT_EQ(userCurrencies()["Gems"], Gems());
+
+    SetGems(Pack().gemsPrice * 2);
+    EXPECT_EQ(userCurrencies()["Gems"], Pack().gemsPrice * 2) << "changed outside any function";
+
+    ASSERT_EQ(server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token,
+                           {{"Idempotency-Key", "read-after-buy"}})
+                  .status,
+              200);
+    EXPECT_EQ(userCurrencies()["Gems"], Pack().gemsPrice) << "changed by a purchase";
+    const auto bought = Coins();
+    EXPECT_GT(bought, coins);
+
+    for (const char* function : {"testChangeThenRefuse", "testChangeQuietlyThenRefuse", "testChangeThenInvalid",
+                                 "testChangeThenThrow"}) {
+        server->Call(function, nullptr, token);
+        EXPECT_EQ(userCurrencies()["Coins"], bought) << "after " << function;
+    }
 }
 
 TEST_P(FunctionCallTest, SameIdempotencyKeyTwiceGrantsOnce) {
