@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -84,15 +85,20 @@ void LayoutNode(Object& o, Vec2 parentSize) {
         scroll->Apply();
 }
 
-void DrawNode(const Object& o, const Affine2D& parent, Renderer& renderer) {
+// `tint` comes down from the buttons above: a button's face, caption and icons are usually
+// objects of their own, and a button that takes no taps (or is held down) must look it all over.
+// Sliders and text inputs tint only their own drawing.
+void DrawNode(const Object& o, const Affine2D& parent, Color tint, Renderer& renderer) {
     if (!o.activeSelf())
         return;
     Affine2D m = parent * o.LocalMatrix();
     Placement place = Place(m, SizeOf(&o));
+    auto* selectable = o.GetComponent<Selectable>();
+    const Color own = selectable ? tint.Multiplied(selectable->StateTint()) : tint;
+    if (dynamic_cast<const Button*>(selectable))
+        tint = own;
     if (!renderer.IsClippedAway(Bounds(place))) {
-        DrawArgs args{place.rect, place.rotation, place.scale, Color::White(), place.mirrored};
-        if (auto* selectable = o.GetComponent<Selectable>())
-            args.tint = selectable->StateTint();
+        DrawArgs args{place.rect, place.rotation, place.scale, own, place.mirrored};
         for (std::size_t i = 0; i < o.componentCount(); ++i) {
             auto* widget = dynamic_cast<Widget*>(o.GetComponentAt(i));
             if (widget && widget->enabled())
@@ -103,7 +109,7 @@ void DrawNode(const Object& o, const Affine2D& parent, Renderer& renderer) {
     if (clip)
         renderer.PushClip(Bounds(place));
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        DrawNode(*o.GetChild(i), m, renderer);
+        DrawNode(*o.GetChild(i), m, tint, renderer);
     if (clip)
         renderer.PopClip();
 }
@@ -138,7 +144,7 @@ void Canvas::Layout(Object& root) {
 
 void Canvas::Draw(Object& root, Renderer& renderer) {
     for (std::size_t i = 0; i < root.childCount(); ++i)
-        DrawNode(*root.GetChild(i), Affine2D{}, renderer);
+        DrawNode(*root.GetChild(i), Affine2D{}, Color::White(), renderer);
 }
 
 Object* Canvas::HitTest(Object& root, Vec2 point) {

@@ -10,8 +10,8 @@ class Renderer;
 
 // The object tree seen as a user interface: every active object with a RectTransform is a
 // rectangle centred on its origin; widgets draw depth first in sibling order (later siblings on
-// top); a ScrollView or RectMask clips its children. Inactive objects are neither laid out,
-// drawn nor hit.
+// top); a ScrollView or RectMask clips its children; a Button's state tints its whole subtree.
+// Inactive objects are neither laid out, drawn nor hit.
 class Canvas {
 public:
     // Sizes that follow their parents, layout groups (children first) and scroll offsets.

@@ -20,7 +20,8 @@ public:
     // Whether a press now would do something.
     bool IsInteractable() const { return interactable && isActiveAndEnabled() && object(); }
     bool isPressed() const { return pressed.value; }
-    // The tint the canvas lays over the graphics of this widget's object.
+    // The tint the canvas lays over the graphics of this widget's object, and for a Button over
+    // every object under it too (its face, caption and icons).
     Color StateTint() const;
 
     bool CatchesPointer() const override { return true; }

@@ -34,7 +34,8 @@ void Slider::OnDrag(Vec2 position) {
 
 void Slider::Draw(Renderer& renderer, const DrawArgs& args) {
     const Rect& r = args.rect;
-    Color tint = StateTint();
+    // The canvas multiplied this widget's state into the tint of any button above it.
+    const Color tint = args.tint;
     float trackHeight = r.height * 0.35f;
     Rect track{r.x, r.y, r.width, trackHeight};
     renderer.FillRoundedRect(track, trackHeight / 2, trackColor.Multiplied(tint));

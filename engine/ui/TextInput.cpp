@@ -93,7 +93,8 @@ void TextInput::Update() {
 
 void TextInput::Draw(Renderer& renderer, const DrawArgs& args) {
     const Rect& r = args.rect;
-    Color tint = StateTint();
+    // The canvas multiplied this widget's state into the tint of any button above it.
+    const Color tint = args.tint;
     if (drawBackground)
         renderer.FillRoundedRect(r, cornerRadius * args.scale.y, backgroundColor.Multiplied(tint));
     if (textComponent)

@@ -13,7 +13,7 @@ struct DrawArgs {
     Rect rect;                   // the widget's rectangle on the canvas (scaled, centred on its origin)
     float rotation = 0;          // degrees, counter-clockwise
     Vec2 scale{1, 1};            // the object's scale on the canvas
-    Color tint = Color::White(); // from a button's state and from animations
+    Color tint = Color::White(); // the states of this object's selectable and of the buttons above it
     bool mirrored = false;       // an odd number of negative scales on the way up: pictures flip
 };
 

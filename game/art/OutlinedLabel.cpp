@@ -8,8 +8,9 @@ void OutlinedLabel::Draw(engine::Renderer& renderer, const engine::DrawArgs& arg
         const float scale = std::abs(args.scale.y) > 0 ? std::abs(args.scale.y) : 1.0f;
         const float w = outlineWidth * scale;
         engine::DrawArgs outline = args;
-        outline.tint = outlineColor.Multiplied(engine::Color{255, 255, 255, args.tint.a});
-        // The outline takes the label's own alpha (fading notices) but none of its colour.
+        outline.tint = outlineColor.Multiplied(args.tint);
+        // The outline takes the label's own alpha (fading notices) but none of its colour; a
+        // button's state (greyed, held down) reaches it as it reaches the text.
         const engine::Color own = color;
         color = engine::Color{255, 255, 255, own.a};
         const std::array<engine::Vec2, 5> offsets{

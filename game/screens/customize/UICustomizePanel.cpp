@@ -21,6 +21,7 @@
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/panels/PanelsManager.h"
+#include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/utils/UtilsString.h"
 #include "game/shell/utils/UtilsUserInterface.h"
@@ -162,6 +163,11 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     engine::SetPosition(slider, {40, -180});
     sliderExp = slider->AddComponent<engine::Slider>();
     sliderExp->interactable = false;
+    // A display, not a control: drawn in full colour, on a track that stands out from the sheet.
+    sliderExp->disabledColor = engine::Color::White();
+    sliderExp->trackColor = LEVEL_BADGE;
+    sliderExp->fillColor = ScreenTheme::EXP_FILL;
+    sliderExp->handleColor = engine::Color::Clear();
     lblCurrentExp = Place(ViewBuilder::AddLabel(panel, "lblCurrentExp", "", 34, {200, 44}), {40, -180});
     ImgMaxExp = ViewBuilder::AddPicture(panel, "ImgMaxExp", "twemoji/1f3c6", {70, 70});
     engine::SetPosition(ImgMaxExp->object(), {400, -180});

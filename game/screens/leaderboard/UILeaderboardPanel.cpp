@@ -85,7 +85,7 @@ void UILeaderboardPanel::BuildContent(engine::Object* content) {
     lblGlobalLeaderboard = AddHeading(content, "lblGlobalLeaderboard", {WIDTH, HEADING}, {}, engine::TextAlign::Left);
     UI::SetText(lblGlobalLeaderboard, "This week's best");
     engine::Object* rows =
-        ScrollList::AddColumn(content, "scrollLeaderboard", "leaderboardContainer", {{WIDTH, 560}, {}, 10});
+        ScrollList::AddColumn(content, "scrollLeaderboard", "leaderboardContainer", {{WIDTH, 500}, {}, 10});
 
     engine::Object* titleRow = content->CreateChild("rewardsTitle");
     engine::SetSize(titleRow, {WIDTH, HEADING});
@@ -115,6 +115,9 @@ void UILeaderboardPanel::BuildContent(engine::Object* content) {
         range.RewardItem1 = AddRewardItem(range.root, "RewardItem1", 60);
         range.RewardItem2 = AddRewardItem(range.root, "RewardItem2", 300);
     }
+    // The back button (laid out last) stands apart from the prize table instead of reading as one
+    // more row of it.
+    engine::SetSize(content->CreateChild("spaceBeforeBack"), {WIDTH, 20});
     Fields = {BackButton(), rows, own};
     ShowEmpty();
 }

@@ -166,6 +166,8 @@ void UILevelSelectionPanel::BuildLevelDetails() {
         DialogWidgets::AddButton(box, "btnStartGameDisabled", "", START_DISABLED, startSize, 64);
     DialogWidgets::Place(btnStartGameDisabled->object(), startAt);
     btnStartGameDisabled->interactable = false;
+    // Its colour and lock already say the level is closed; greyed over that, the caption fades.
+    btnStartGameDisabled->disabledColor = engine::Color::White();
     lblStartGameDisabled = DialogWidgets::CaptionOf(btnStartGameDisabled);
     ListRowLook::AddPictureAt(btnStartGameDisabled->object(), "imgLock", "twemoji/1f512", 88,
                               {-startSize.x / 2 + 80, 4});

@@ -28,6 +28,8 @@ std::unique_ptr<engine::Object> LevelStageListElementPrefab::BuildTemplate() {
     engine::SetSize(button, CARD);
     button->AddComponent<engine::Image>(engine::Color::Clear())->cornerRadius = RADIUS;
     row->StageButton = button->AddComponent<engine::Button>();
+    // The Locked cover below dims a closed stage already; greyed under it too, its text fades.
+    row->StageButton->disabledColor = engine::Color::White();
     row->imgFace = ListRowLook::AddRaisedFace(button, "imgCard", CARD, engine::Color::Rgb(0x4C79C9), RADIUS);
     engine::Object* face = row->imgFace->object();
 

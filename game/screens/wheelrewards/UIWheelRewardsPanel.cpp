@@ -66,6 +66,9 @@ void UIWheelRewardsPanel::BuildContent(engine::Object* content) {
 
     engine::Button* spin = DialogWidgets::AddButton(content, "btnObtainReward", "Spin", ScreenTheme::BUTTON_GREEN,
                                                     SPIN_BUTTON, 60);
+    // Locked, it is painted in the locked colour with the wait on it (UpdateObtainRewardButton);
+    // the engine's grey over that would only blur the countdown.
+    spin->disabledColor = engine::Color::White();
     lblObtainReward = DialogWidgets::CaptionOf(spin);
     DialogWidgets::Place(lblObtainReward->object(), {40, 4});
     engine::SetSize(lblObtainReward->object(), {SPIN_BUTTON.x - 150, SPIN_BUTTON.y - 30});

@@ -34,9 +34,9 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
                           engine::Color color, engine::Vec2 size, float fontSize = 50);
 // The caption AddButton made.
 OutlinedLabel* CaptionOf(engine::Button* button);
-// Gives a button AddButton made the colours AddButton gives `color`. The engine tints only the
-// button's own lip when it takes no taps, so a locked button is painted in a locked colour to
-// look so.
+// Gives a button AddButton made the colours AddButton gives `color`: a button that stays locked
+// for a while and shows why on its face (a countdown) reads better in a locked colour, with the
+// engine's grey turned off (disabledColor white), than greyed and see-through.
 void PaintButton(engine::Button* button, engine::Color color);
 // The colour of the button's face (clear for a button AddButton did not make).
 engine::Color FaceColorOf(engine::Button* button);

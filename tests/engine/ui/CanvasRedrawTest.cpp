@@ -39,7 +39,7 @@ const std::string& DiscPicture() {
 }
 
 // The screen of a small game: a panel, a row of tiles, rounded and translucent boxes, a large
-// rounded frame, a picture, a label, a turned badge and a masked list.
+// rounded frame, a picture, a label, a turned badge, a masked list and a button with a face.
 struct Scene : uitest::UiScene {
     Object* panel = nullptr;
     engine::Image* frame = nullptr;
@@ -49,6 +49,7 @@ struct Scene : uitest::UiScene {
     engine::Label* label = nullptr;
     Object* badge = nullptr;
     Object* listItem = nullptr;
+    engine::Button* button = nullptr;
 
     Scene() {
         panel = Panel("Panel");
@@ -77,7 +78,12 @@ struct Scene : uitest::UiScene {
         engine::SetSize(listItem, {380, 120});
         engine::SetPosition(listItem, {0, 60});
         listItem->AddComponent<engine::Image>(Color::Rgb(0x3F8CE0));
+        button = AddButton("Button", BUTTON_AT, nullptr, panel);
+        Object* face = world.CreateObject("face", button->object());
+        engine::SetSize(face, {180, 80});
+        face->AddComponent<engine::Image>(Color::Rgb(0xF2B233))->raycastTarget = false;
     }
+    static constexpr Vec2 BUTTON_AT{250, -750};
     engine::Image* Add(const char* name, Vec2 at, Vec2 size, Color color) {
         Object* o = world.CreateObject(name, panel);
         engine::SetSize(o, size);
@@ -178,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](Scene& s) {
                    s.Add("Toast", {0, 0}, {500, 120}, Color::Rgb(0x11132E, 0xC0));
                }},
+        Change{"ButtonTakesNoTaps", [](Scene& s) { s.button->interactable = false; }},
+        Change{"ButtonHeldDown", [](Scene& s) { s.Press(Scene::BUTTON_AT); }},
         Change{"FigureMirrored",
                [](Scene& s) {
                    s.picture->object()->AddComponent<engine::SpriteRenderer>(
