@@ -56,6 +56,10 @@ void GroupCommit::Run(const Work& work) {
     }
     queued.notify_one();
     item.finished.acquire();
+    for (Item* next : item.wakes) {
+        if (next)
+            next->finished.release();
+    }
     if (item.error)
         std::rethrow_exception(item.error);
     if (!item.failure.empty())
@@ -81,8 +85,13 @@ void GroupCommit::Loop() {
         }
         lock.unlock();
         RunBatch(batch);
-        for (Item* done : batch)
-            done->finished.release();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            for (std::size_t child = 0; child < 2; ++child) {
+                const std::size_t next = 2 * i + 1 + child;
+                batch[i]->wakes[child] = next < batch.size() ? batch[next] : nullptr;
+            }
+        }
+        batch.front()->finished.release();
         lock.lock();
         ReleaseTurn();
     }

@@ -8,7 +8,8 @@
 // wakes exactly their callers; while it commits, the next writes queue, and it starts on them at
 // once, without waiting for a woken caller to take over. Run returns only after the COMMIT that
 // holds its write, and throws StoreError when that COMMIT failed: each write is all-or-nothing
-// and answered once durable.
+// and answered once durable. The writer wakes only the batch's first caller, and each woken caller
+// wakes two more, so the wake-ups of a batch run on the callers' threads, beside the next batch.
 //
 // BeginExclusive/EndExclusive give one caller the writer for a transaction of its own, between
 // batches (operators' tools, tests and migrations).
@@ -52,6 +53,7 @@ private:
         std::binary_semaphore finished{0};
         std::exception_ptr error;
         std::string failure; // the batch's COMMIT failed
+        Item* wakes[2] = {nullptr, nullptr}; // the callers this one wakes when it is woken
     };
     void Loop();
     void ReleaseTurn();
