@@ -6,6 +6,11 @@ namespace server {
 
 namespace {
 
+// The log's size (4 KB pages) that starts a checkpoint beside the writer; the log grows to about
+// twice as much (32 MB) before the committer starts it over. Each start-over holds one batch for a
+// few milliseconds, so a larger log than SQLite's usual 1,000 pages holds fewer of them.
+constexpr int CHECKPOINT_PAGES = 4000;
+
 std::filesystem::path Prepared(const std::filesystem::path& file) {
     if (file.empty() || file == ":memory:") {
         throw StoreError("the SQLite store needs a database file (an in-memory database is per connection)");
@@ -26,7 +31,8 @@ SqliteOptions WithHook(SqliteOptions options, const std::shared_ptr<WalCheckpoin
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, const SqliteOptions& options,
                          std::size_t maxConnections)
-    : SqliteStore(Prepared(file), options, maxConnections, std::make_shared<WalCheckpointer>()) {}
+    : SqliteStore(Prepared(file), options, maxConnections,
+                  std::make_shared<WalCheckpointer>(CHECKPOINT_PAGES)) {}
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, SqliteOptions options, std::size_t maxConnections,
                          std::shared_ptr<WalCheckpointer> checkpointer)
