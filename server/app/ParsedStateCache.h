@@ -19,7 +19,7 @@ namespace server {
 class ParsedStateCache {
 public:
     // capacity: documents kept over all players; larger documents than maxTextBytes are not kept.
-    explicit ParsedStateCache(std::size_t capacity = 4096, std::size_t maxTextBytes = 64 * 1024);
+    explicit ParsedStateCache(std::size_t capacity = 2048, std::size_t maxTextBytes = 16 * 1024);
 
     // The document parsed from text: the one lent back for this player when it was parsed from
     // the same text, else parsed now (discarded when the text is not JSON).
