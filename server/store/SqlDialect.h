@@ -8,7 +8,7 @@ namespace server {
 struct SqlDialect {
     std::string name;          // "sqlite" or "postgresql"
     std::string beginWrite;    // SQLite takes its single write lock at BEGIN IMMEDIATE
-    std::string beginRead;     // one snapshot for every statement of a read-only transaction
+    std::string beginRead;     // a read-only transaction's snapshot; empty: each statement on its own
     std::string lockPlayerRow; // PostgreSQL locks the player's row with FOR UPDATE
     std::string serialKey;     // an auto-numbered primary key column
     std::string migrationLock; // keeps two servers starting at once from migrating twice

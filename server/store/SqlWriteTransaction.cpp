@@ -12,7 +12,10 @@ SqlWriteTransaction::SqlWriteTransaction(ConnectionPool& pool, const SqlDialect&
     } else {
         lease.emplace(pool.Acquire());
         connection = &**lease;
-        connection->Execute(mode == Mode::Write ? dialect.beginWrite : dialect.beginRead);
+        const std::string& begin = mode == Mode::Write ? dialect.beginWrite : dialect.beginRead;
+        if (!begin.empty())
+            connection->Execute(begin);
+        inTransaction = !begin.empty();
     }
     open = true;
 }
@@ -22,7 +25,7 @@ SqlWriteTransaction::~SqlWriteTransaction() {
         return;
     if (exclusive) {
         exclusive->EndExclusive(false);
-    } else if (lease) {
+    } else if (lease && inTransaction) {
         try {
             connection->Execute("ROLLBACK");
         } catch (...) {
@@ -37,7 +40,7 @@ void SqlWriteTransaction::Commit() {
     if (exclusive) {
         committed = true;
         exclusive->EndExclusive(true);
-    } else if (lease) {
+    } else if (lease && inTransaction) {
         connection->Execute("COMMIT");
         committed = true;
     } else {

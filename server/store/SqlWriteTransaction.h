@@ -14,7 +14,7 @@ namespace server {
 // - Batched (connection): one write of a GroupCommit batch, inside the savepoint the batch
 //   opened; Commit only marks it to be kept, the batch's COMMIT makes it durable.
 // - ReadOnly: takes no writer and must not write; on SQLite it reads a snapshot beside the
-//   writer.
+//   writer; where the dialect has no read transaction (PostgreSQL), each statement runs on its own.
 class SqlWriteTransaction {
 public:
     enum class Mode { Write, ReadOnly };
@@ -37,6 +37,7 @@ private:
     std::optional<ConnectionPool::Lease> lease;
     SqlConnection* connection = nullptr;
     bool open = false;
+    bool inTransaction = false; // a BEGIN was sent on the leased connection
     bool committed = false;
 };
 
