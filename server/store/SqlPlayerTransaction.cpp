@@ -48,13 +48,19 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
         return;
     if (readOnly)
         throw WriteNeeded{};
-    for (const auto& entry : entries) {
-        transaction.Execute(
-            "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, "
-            "occurred_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {player.playerId, entry.currency, entry.delta, entry.reason, function, idempotencyKey, now});
+    // One statement for every row of the call (a purchase has two): one round trip on PostgreSQL.
+    std::string sql = "INSERT INTO ledger (player_id, currency, delta, reason, function_name, idempotency_key, "
+                      "occurred_at) VALUES ";
+    std::vector<SqlParam> params;
+    params.reserve(entries.size() * 7);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        sql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?)";
+        for (SqlParam value : std::initializer_list<SqlParam>{player.playerId, entry.currency, entry.delta,
+                                                               entry.reason, function, idempotencyKey, now})
+            params.push_back(std::move(value));
     }
+    transaction.Execute(sql, params);
 }
 
 void SqlPlayerTransaction::SaveAnswer(const std::string& idempotencyKey, const std::string& function,
