@@ -69,8 +69,11 @@ void AddPlayerRoutes(HttpServer& http, RouteParts parts) {
     http.Route("GET", "/healthz", "/healthz", [](const HttpRequest&) -> Result<Reply> {
         return Reply::Json({{"status", "ok"}});
     });
-    http.Route("GET", "/metrics", "/metrics", [&metrics](const HttpRequest&) -> Result<Reply> {
-        return Reply::Text(metrics.Render(), "text/plain; version=0.0.4");
+    http.Route("GET", "/metrics", "/metrics", [&metrics, &store](const HttpRequest&) -> Result<Reply> {
+        std::string text = metrics.Render();
+        if (const auto writer = store.Writer())
+            text += Metrics::Render(*writer);
+        return Reply::Text(text, "text/plain; version=0.0.4");
     });
 
     http.Route("GET", "/v1/profile", "/v1/profile", [&auth, &store](const HttpRequest& request) {

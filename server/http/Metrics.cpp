@@ -92,4 +92,26 @@ std::string Metrics::Render() const {
     return out.str();
 }
 
+std::string Metrics::Render(const WriterStatistics& writer) {
+    std::ostringstream out;
+    out << "# HELP halvane_sqlite_commits_total Batches SQLite's writer committed, each with one sync.\n"
+        << "# TYPE halvane_sqlite_commits_total counter\n"
+        << "halvane_sqlite_commits_total " << writer.commits << "\n"
+        << "# HELP halvane_sqlite_committed_writes_total Writes those batches kept; over commits, the batch size.\n"
+        << "# TYPE halvane_sqlite_committed_writes_total counter\n"
+        << "halvane_sqlite_committed_writes_total " << writer.writes << "\n"
+        << "# HELP halvane_sqlite_commit_duration_seconds Time of each batch's COMMIT, its sync included.\n"
+        << "# TYPE halvane_sqlite_commit_duration_seconds histogram\n";
+    std::uint64_t cumulative = 0;
+    for (std::size_t i = 0; i < WriterStatistics::COMMIT_BUCKETS.size(); ++i) {
+        cumulative += writer.commitBuckets[i];
+        out << "halvane_sqlite_commit_duration_seconds_bucket{le=\"" << WriterStatistics::COMMIT_BUCKETS[i]
+            << "\"} " << cumulative << "\n";
+    }
+    out << "halvane_sqlite_commit_duration_seconds_bucket{le=\"+Inf\"} " << writer.commits << "\n"
+        << "halvane_sqlite_commit_duration_seconds_sum " << writer.commitSeconds << "\n"
+        << "halvane_sqlite_commit_duration_seconds_count " << writer.commits << "\n";
+    return out.str();
+}
+
 } // namespace server

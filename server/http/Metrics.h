@@ -3,6 +3,8 @@
 // Labels are route patterns and known function names only, never raw paths, so a scan of random
 // URLs cannot grow the series without bound.
 
+#include "server/store/WriterStatistics.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -17,6 +19,8 @@ public:
     // outcome: "ok", "refused" (the function answered an error), "invalid", "failed", "replayed".
     void ObserveFunction(const std::string& function, const std::string& outcome, double seconds);
     std::string Render() const;
+    // SQLite's writer's series, rendered after Render's.
+    static std::string Render(const WriterStatistics& writer);
 
 private:
     static constexpr std::array<double, 12> BUCKETS = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,

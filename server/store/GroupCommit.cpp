@@ -4,6 +4,8 @@
 
 #include <pthread.h>
 
+#include <chrono>
+
 namespace server {
 
 namespace {
@@ -136,7 +138,11 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
     if (broken)
         failure = "the database failed during a write committed together with this one";
     try {
-        connection->Execute(kept > 0 && !broken ? "COMMIT" : "ROLLBACK");
+        const bool commits = kept > 0 && !broken;
+        const auto started = std::chrono::steady_clock::now();
+        connection->Execute(commits ? "COMMIT" : "ROLLBACK");
+        if (commits)
+            Count(kept, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     } catch (const std::exception& error) {
         failure = error.what();
         try {
@@ -151,6 +157,24 @@ void GroupCommit::RunBatch(std::deque<Item*>& batch) {
         if (!item->error && item->failure.empty())
             item->failure = failure;
     }
+}
+
+void GroupCommit::Count(std::size_t writes, double commitSeconds) {
+    std::lock_guard lock(statisticsMutex);
+    ++statistics.commits;
+    statistics.writes += writes;
+    statistics.commitSeconds += commitSeconds;
+    for (std::size_t i = 0; i < WriterStatistics::COMMIT_BUCKETS.size(); ++i) {
+        if (commitSeconds <= WriterStatistics::COMMIT_BUCKETS[i]) {
+            ++statistics.commitBuckets[i];
+            break;
+        }
+    }
+}
+
+WriterStatistics GroupCommit::Statistics() const {
+    std::lock_guard lock(statisticsMutex);
+    return statistics;
 }
 
 SqlConnection& GroupCommit::BeginExclusive() {

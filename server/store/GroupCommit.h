@@ -15,6 +15,7 @@
 // batches (operators' tools, tests and migrations).
 
 #include "server/store/ConnectionPool.h"
+#include "server/store/WriterStatistics.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -43,6 +44,8 @@ public:
     // Rethrows what work threw (its writes rolled back).
     void Run(const Work& work);
 
+    WriterStatistics Statistics() const;
+
     SqlConnection& BeginExclusive();
     // Commits (or rolls back) the exclusive transaction and hands the writer on.
     void EndExclusive(bool commit);
@@ -59,11 +62,15 @@ private:
     void ReleaseTurn();
     SqlConnection& OpenTransaction();
     void RunBatch(std::deque<Item*>& batch);
+    void Count(std::size_t writes, double commitSeconds);
 
     ConnectionPool::Connect connect;
     std::string beginBatch;
     std::size_t maxBatch;
     std::unique_ptr<SqlConnection> writer;
+
+    mutable std::mutex statisticsMutex;
+    WriterStatistics statistics;
 
     std::mutex mutex;
     std::condition_variable queued;  // the writer's thread waits for work

@@ -295,6 +295,12 @@ std::optional<std::string> SqlStore::State(const std::string& playerId) {
     return result.Text(0, 0);
 }
 
+std::optional<WriterStatistics> SqlStore::Writer() const {
+    if (!groupCommit)
+        return std::nullopt;
+    return groupCommit->Statistics();
+}
+
 std::int64_t SqlStore::SchemaVersion() {
     auto lease = pool.Acquire();
     return lease->Execute("SELECT COALESCE(MAX(version), 0) FROM schema_version").Int(0, 0);

@@ -48,6 +48,7 @@ public:
     std::vector<LedgerRow> Ledger(const std::string& playerId) override;
     std::optional<std::string> State(const std::string& playerId) override;
     std::int64_t SchemaVersion() override;
+    std::optional<WriterStatistics> Writer() const override;
 
 private:
     static std::string WithoutDeviceLogins(SqlWriteTransaction& transaction,

@@ -5,6 +5,7 @@
 
 #include "server/store/LeaderboardAccess.h"
 #include "server/store/LedgerEntry.h"
+#include "server/store/WriterStatistics.h"
 
 #include <cstdint>
 #include <functional>
@@ -142,6 +143,8 @@ public:
     virtual std::vector<LedgerRow> Ledger(const std::string& playerId) = 0;
     virtual std::optional<std::string> State(const std::string& playerId) = 0;
     virtual std::int64_t SchemaVersion() = 0;
+    // SQLite's writer's figures; none for PostgreSQL, whose own statistics say more.
+    virtual std::optional<WriterStatistics> Writer() const { return std::nullopt; }
 };
 
 // "sqlite:PATH" or "postgresql://..." (also "postgres://..."); runs the migrations before answering.

@@ -257,6 +257,39 @@ TEST_P(FunctionCallTest, UnknownFunctionsAndMetrics) {
     EXPECT_EQ(server->Get("/healthz").body["status"], "ok");
 }
 
+// The value of a series without labels in /metrics, or -1 when it is not there.
+double Series(const std::string& metrics, const std::string& name) {
+    const auto at = metrics.find("\n" + name + " ");
+    return at == std::string::npos ? -1 : std::stod(metrics.substr(at + name.size() + 2));
+}
+
+TEST_P(FunctionCallTest, SqliteWritersFiguresCountEveryCommittedWrite) {
+    const auto before = server->Get("/metrics").text;
+    SetGems(Pack().gemsPrice * 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(server->Call("buyProductWithCurrency", {{"ProductId", "coin1"}}, token,
+                               {{"Idempotency-Key", "metrics-" + std::to_string(i)}})
+                      .status,
+                  200);
+    }
+    const auto after = server->Get("/metrics").text;
+    if (GetParam() == Backend::Postgres) {
+        EXPECT_EQ(after.find("halvane_sqlite"), std::string::npos) << "PostgreSQL has statistics of its own";
+        return;
+    }
+    EXPECT_EQ(Series(after, "halvane_sqlite_committed_writes_total") -
+                  Series(before, "halvane_sqlite_committed_writes_total"),
+              3)
+        << after;
+    const double commits = Series(after, "halvane_sqlite_commits_total");
+    EXPECT_GE(commits - Series(before, "halvane_sqlite_commits_total"), 1);
+    EXPECT_EQ(Series(after, "halvane_sqlite_commit_duration_seconds_count"), commits);
+    EXPECT_GT(Series(after, "halvane_sqlite_commit_duration_seconds_sum"), 0);
+    EXPECT_NE(after.find("halvane_sqlite_commit_duration_seconds_bucket{le=\"+Inf\"} " +
+                         std::to_string(static_cast<long long>(commits))),
+              std::string::npos);
+}
+
 TEST_P(FunctionCallTest, EventsAreAccepted) {
     auto answer = server->Post(
         "/v1/events",
