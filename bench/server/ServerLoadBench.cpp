@@ -144,6 +144,38 @@ Figures Measure(int port, const Target& target, const std::vector<std::string>& 
     return figures;
 }
 
+// The smallest bucket bound holding the given share of the COMMITs between two readings.
+double CommitQuantileMs(const server::WriterStatistics& before, const server::WriterStatistics& after,
+                        double share) {
+    const auto total = after.commits - before.commits;
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < server::WriterStatistics::COMMIT_BUCKETS.size(); ++i) {
+        seen += after.commitBuckets[i] - before.commitBuckets[i];
+        if (total > 0 && static_cast<double>(seen) >= share * static_cast<double>(total))
+            return server::WriterStatistics::COMMIT_BUCKETS[i] * 1000;
+    }
+    return -1; // past the last bound
+}
+
+// What SQLite's writer did during one case: batch size and COMMIT time, the two things a write's
+// wait is made of.
+std::string WriterLine(const char* label, const server::WriterStatistics& before,
+                       const server::WriterStatistics& after, int connections) {
+    const auto commits = after.commits - before.commits;
+    if (commits == 0)
+        return {};
+    const double writes = static_cast<double>(after.writes - before.writes);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%s writer, purchases over %d connection%s: %llu COMMITs of %.1f writes on average, COMMIT "
+                  "mean %.2f ms, p50 <= %.1f ms, p99 <= %.1f ms\n",
+                  label, connections, connections == 1 ? "" : "s", static_cast<unsigned long long>(commits),
+                  writes / static_cast<double>(commits),
+                  (after.commitSeconds - before.commitSeconds) * 1000 / static_cast<double>(commits),
+                  CommitQuantileMs(before, after, 0.5), CommitQuantileMs(before, after, 0.99));
+    return line;
+}
+
 // False when a case had a failed request or none answered.
 bool RunBackend(const char* label, const std::string& databaseUrl, const std::string& content, double seconds,
                 const std::string& only, const std::vector<int>& connectionCounts) {
@@ -165,17 +197,22 @@ bool RunBackend(const char* label, const std::string& databaseUrl, const std::st
          R"({"args":{"ProductId":"coin1"}})", true, true},
     };
     bool ok = true;
+    std::string writerLines;
     for (const auto& target : targets) {
         if (!only.empty() && only != target.name)
             continue;
         for (int connections : connectionCounts) {
+            const auto writerBefore = backend.store().Writer();
             const auto figures = Measure(backend.port(), target, tokens, connections, seconds);
+            if (const auto writerAfter = backend.store().Writer(); target.idempotent && writerBefore && writerAfter)
+                writerLines += WriterLine(label, *writerBefore, *writerAfter, connections);
             ok = ok && figures.failures == 0 && figures.perSecond > 0;
             std::printf("| %-10s | %-22s | %11d | %10.0f | %8.2f | %8.2f | %8zu |\n", label, target.name,
                         connections, figures.perSecond, figures.p50Ms, figures.p99Ms, figures.failures);
             std::fflush(stdout);
         }
     }
+    std::printf("%s", writerLines.c_str());
     // The share of the bare HTTP rate a function call keeps: what the call itself costs. The two
     // take turns in short rounds, so that a change in the machine's load between them (other
     // builds) moves both alike.
