@@ -27,6 +27,13 @@ void RunClusterTable(const std::vector<int>& instanceCounts, int clients, double
         server::GiveMixPlayersGems(*server::OpenStore(cluster.DatabaseUrl()), players, 1'000'000'000);
         server::MixOptions options;
         options.port = cluster.FrontPort();
+        // A second of the mix first, unmeasured: the instances open their database connections
+        // (each a new PostgreSQL backend behind PgBouncer) as the load asks for them, and a short
+        // run would otherwise time those start-ups more than the calls.
+        options.duration = std::chrono::milliseconds(1000);
+        server::RunGameMix(players, options);
+        for (auto& player : players)
+            player.boughtKeys.clear();
         options.duration = std::chrono::milliseconds(static_cast<int>(seconds * 1000));
         const auto figures = server::RunGameMix(players, options);
         std::printf("| %9d | %9.0f | %8.2f | %8.2f | %9llu | %8llu |\n", instances, figures.PerSecond(),
