@@ -10,8 +10,7 @@ namespace server {
 
 namespace {
 
-// Runs a body on a copy of the state and keeps the copy only on success, so a refusal after a
-// partial change stores nothing, whatever the storage does with the outcome.
+// What a refused call answers: the error, and the document as it was.
 FunctionOutcome Refused(const FunctionRefused& refused) {
     FunctionOutcome outcome;
     outcome.result = nullptr;
@@ -20,10 +19,13 @@ FunctionOutcome Refused(const FunctionRefused& refused) {
     return outcome;
 }
 
+// Runs a body on a copy of the state and keeps the copy only on success, so a refusal after a
+// partial change stores nothing, whatever the storage does with the outcome.
 template <FunctionBody Body> FunctionOutcome Guarded(FunctionContext& ctx, const nlohmann::json& args) {
     const bool completed = !IsCompleteState(ctx.state);
     nlohmann::json before = ctx.state;
-    CompleteState(before, ctx.content);
+    if (completed)
+        CompleteState(before, ctx.content);
     nlohmann::json state = before;
     std::vector<LedgerEntry> ledger;
     FunctionContext work{ctx.content, ctx.playerId,    ctx.displayName,    state,
