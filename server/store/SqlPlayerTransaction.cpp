@@ -56,9 +56,8 @@ void SqlPlayerTransaction::AppendLedger(const std::vector<LedgerEntry>& entries,
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         sql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?)";
-        for (SqlParam value : std::initializer_list<SqlParam>{player.playerId, entry.currency, entry.delta,
-                                                               entry.reason, function, idempotencyKey, now})
-            params.push_back(std::move(value));
+        params.insert(params.end(),
+                      {player.playerId, entry.currency, entry.delta, entry.reason, function, idempotencyKey, now});
     }
     transaction.Execute(sql, params);
 }

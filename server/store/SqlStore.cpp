@@ -220,7 +220,7 @@ namespace {
 
 struct PlayerRow {
     Account account;
-    std::optional<std::optional<std::string>> document; // read with the account, when it could be
+    SqlPlayerTransaction::KnownDocument document; // read with the account, when it could be
 };
 
 std::optional<PlayerRow> LockedPlayer(SqlWriteTransaction& transaction, const SqlDialect& dialect,
