@@ -4,6 +4,7 @@
 #include "server/app/Routes.h"
 #include "server/content/LoadContent.h"
 #include "server/functions/Functions.h"
+#include "server/store/DatabaseUrl.h"
 
 #include <spdlog/spdlog.h>
 
@@ -18,15 +19,6 @@ std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-// The address without a password, for the log.
-std::string Redacted(const std::string& url) {
-    const auto scheme = url.find("://");
-    const auto at = url.rfind('@');
-    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
-        return url;
-    return url.substr(0, scheme + 3) + "***" + url.substr(at);
 }
 
 } // namespace
@@ -61,7 +53,7 @@ void Server::Start() {
                      fresh->content.leaderboard.periodDays);
     }
     fresh->store = OpenStore(options.databaseUrl, options.store);
-    spdlog::info("database {} at schema version {}", Redacted(options.databaseUrl),
+    spdlog::info("database {} at schema version {}", RedactedDatabaseUrl(options.databaseUrl),
                  fresh->store->SchemaVersion());
     std::unique_ptr<AppleTokenVerifier> apple;
     if (!options.appleKeysFile.empty()) {
