@@ -5,6 +5,7 @@
 #include "server/content/LoadContent.h"
 #include "server/functions/Functions.h"
 #include "server/store/DatabaseUrl.h"
+#include "server/store/StoreError.h"
 
 #include <spdlog/spdlog.h>
 
@@ -52,7 +53,12 @@ void Server::Start() {
         spdlog::warn("leaderboard periods of {} s instead of {} days", options.leaderboardPeriodSeconds,
                      fresh->content.leaderboard.periodDays);
     }
-    fresh->store = OpenStore(options.databaseUrl, options.store);
+    try {
+        fresh->store = OpenStore(options.databaseUrl, options.store);
+    } catch (const StoreError& failure) {
+        // The reasons SQLite gives ("unable to open database file") name no file.
+        throw StoreError("database " + RedactedDatabaseUrl(options.databaseUrl) + ": " + failure.what());
+    }
     spdlog::info("database {} at schema version {}", RedactedDatabaseUrl(options.databaseUrl),
                  fresh->store->SchemaVersion());
     std::unique_ptr<AppleTokenVerifier> apple;
