@@ -104,7 +104,13 @@ TEST(HttpServerTest, APortInUseFailsTheStartInsteadOfHanging) {
     HttpOptions taken;
     taken.port = first.Start();
     HttpServer second(taken, metrics);
-    EXPECT_THROW(second.Start(), std::runtime_error);
+    try {
+        second.Start();
+        ADD_FAILURE() << "a second server started on the same port";
+    } catch (const std::runtime_error& failure) {
+        // The operator reads why: another process on the port, not a wrong address.
+        EXPECT_NE(std::string(failure.what()).find("in use"), std::string::npos) << failure.what();
+    }
 }
 
 TEST(HttpServerTest, AnEscapingExceptionIs500WithoutItsText) {
