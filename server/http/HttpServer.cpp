@@ -38,7 +38,11 @@ ApiError EdgeError(int status) {
     case 413:
         return {ErrorCode::RequestTooLarge, "The request body is larger than the server accepts", {}, 0};
     case 400:
-        return InvalidField("Request", "The request is not valid HTTP.");
+        // A bad request line or header, and also a POST or PUT without Content-Length (curl -X POST
+        // without -d): its body is read up to the end of the connection, and the read times out.
+        return InvalidField(
+            "Request",
+            "The request is not valid HTTP (a POST or PUT without a body needs Content-Length: 0).");
     default:
         return {ErrorCode::InternalError, "The request could not be served", {}, 0};
     }
