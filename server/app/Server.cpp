@@ -56,8 +56,10 @@ void Server::Start() {
     try {
         fresh->store = OpenStore(options.databaseUrl, options.store);
     } catch (const StoreError& failure) {
-        // The reasons SQLite gives ("unable to open database file") name no file.
-        throw StoreError("database " + RedactedDatabaseUrl(options.databaseUrl) + ": " + failure.what());
+        // The reasons SQLite gives ("unable to open database file") name no file; libpq's may
+        // quote a token of the address it could not read, a password among them.
+        throw StoreError("database " + RedactedDatabaseUrl(options.databaseUrl) + ": " +
+                         WithoutDatabasePasswords(failure.what(), options.databaseUrl));
     }
     spdlog::info("database {} at schema version {}", RedactedDatabaseUrl(options.databaseUrl),
                  fresh->store->SchemaVersion());

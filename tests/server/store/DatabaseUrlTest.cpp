@@ -26,5 +26,17 @@ TEST(DatabaseUrlTest, ALoggedAddressKeepsEverythingButItsPasswords) {
         EXPECT_EQ(RedactedDatabaseUrl(c.url), c.shown) << c.url;
 }
 
+// libpq's reasons quote a token it cannot read, a password with a stray '%' included.
+TEST(DatabaseUrlTest, AReasonLosesThePasswordsOfItsAddress) {
+    EXPECT_EQ(WithoutDatabasePasswords(R"(invalid percent-encoded token: "se%zzcret")",
+                                       "postgresql://halvane:se%zzcret@db/halvane"),
+              R"(invalid percent-encoded token: "***")");
+    EXPECT_EQ(
+        WithoutDatabasePasswords("bad token k%y and p%w", "postgresql:///h?password=p%w&sslpassword=k%y"),
+        "bad token *** and ***");
+    EXPECT_EQ(WithoutDatabasePasswords("connection refused", "postgresql://halvane@db/halvane"),
+              "connection refused");
+}
+
 } // namespace
 } // namespace server
