@@ -1,7 +1,8 @@
 // halvane-server: the game backend as a standalone process.
 //   halvane-server --db sqlite:halvane.db --listen 127.0.0.1:8080 --content content/server
 //   halvane-server --db postgresql://user@db/halvane --listen 0.0.0.0:8080 --log-format json
-// SIGTERM or SIGINT stops accepting, finishes the requests in flight and exits 0.
+// SIGTERM or SIGINT stops accepting, finishes the requests in flight and exits 0. A refused flag
+// exits 2, a start that failed (content, database, port) 1 with the reason logged.
 
 #include "server/app/Server.h"
 
@@ -130,11 +131,18 @@ int main(int argc, char** argv) {
     app.add_option("--trusted-proxy", trustedProxies,
                    "address of a proxy whose X-Forwarded-For names the client (repeatable); "
                    "from other peers the header is ignored");
-    app.add_option("--leaderboard-period-seconds", leaderboardPeriodSeconds,
-                   "leaderboard periods of this many seconds instead of the content's days (tests); 0: the content's")
+    app.add_option(
+           "--leaderboard-period-seconds", leaderboardPeriodSeconds,
+           "leaderboard periods of this many seconds instead of the content's days (tests); 0: the content's")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{28} * 86'400))
         ->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& refused) {
+        // --help answers 0; any refused flag exits 2, as a bad --listen does, apart from the 1 of
+        // a start that failed.
+        return app.exit(refused) == 0 ? 0 : 2;
+    }
 
     SetUpLogging(logFormat, logLevel);
     server::ServerOptions options;

@@ -4,6 +4,8 @@
 #include "server/app/Routes.h"
 #include "server/content/LoadContent.h"
 #include "server/functions/Functions.h"
+#include "server/store/DatabaseUrl.h"
+#include "server/store/StoreError.h"
 
 #include <spdlog/spdlog.h>
 
@@ -18,15 +20,6 @@ std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-// The address without a password, for the log.
-std::string Redacted(const std::string& url) {
-    const auto scheme = url.find("://");
-    const auto at = url.rfind('@');
-    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
-        return url;
-    return url.substr(0, scheme + 3) + "***" + url.substr(at);
 }
 
 } // namespace
@@ -60,8 +53,15 @@ void Server::Start() {
         spdlog::warn("leaderboard periods of {} s instead of {} days", options.leaderboardPeriodSeconds,
                      fresh->content.leaderboard.periodDays);
     }
-    fresh->store = OpenStore(options.databaseUrl, options.store);
-    spdlog::info("database {} at schema version {}", Redacted(options.databaseUrl),
+    try {
+        fresh->store = OpenStore(options.databaseUrl, options.store);
+    } catch (const StoreError& failure) {
+        // The reasons SQLite gives ("unable to open database file") name no file; libpq's may
+        // quote a token of the address it could not read, a password among them.
+        throw StoreError("database " + RedactedDatabaseUrl(options.databaseUrl) + ": " +
+                         WithoutDatabasePasswords(failure.what(), options.databaseUrl));
+    }
+    spdlog::info("database {} at schema version {}", RedactedDatabaseUrl(options.databaseUrl),
                  fresh->store->SchemaVersion());
     std::unique_ptr<AppleTokenVerifier> apple;
     if (!options.appleKeysFile.empty()) {

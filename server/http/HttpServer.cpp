@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -36,7 +38,11 @@ ApiError EdgeError(int status) {
     case 413:
         return {ErrorCode::RequestTooLarge, "The request body is larger than the server accepts", {}, 0};
     case 400:
-        return InvalidField("Request", "The request is not valid HTTP.");
+        // A bad request line or header, and also a POST or PUT without Content-Length (curl -X POST
+        // without -d): its body is read up to the end of the connection, and the read times out.
+        return InvalidField(
+            "Request",
+            "The request is not valid HTTP (a POST or PUT without a body needs Content-Length: 0).");
     default:
         return {ErrorCode::InternalError, "The request could not be served", {}, 0};
     }
@@ -191,10 +197,14 @@ void HttpServer::Route(const std::string& method, const std::string& pattern, co
 }
 
 int HttpServer::Start() {
+    errno = 0;
     port = options.port == 0 ? http->bind_to_any_port(options.host)
                              : (http->bind_to_port(options.host, options.port) ? options.port : -1);
     if (port <= 0) {
-        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+        // bind's own reason is still in errno: "Address already in use", "Cannot assign requested address".
+        const int why = errno;
+        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                                 (why != 0 ? std::string(": ") + std::strerror(why) : std::string()));
     }
     // httplib listens with a backlog of 5: a burst of new connections would see dropped
     // handshakes and one-second retries. Listening again on the bound socket only enlarges it.

@@ -4,6 +4,7 @@
 #include "server/auth/SessionTokens.h"
 #include "server/content/LoadContent.h"
 #include "support/FramePump.h"
+#include "support/TempFolder.h"
 #include "tests/server/app/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <sys/wait.h>
@@ -22,6 +24,16 @@ namespace server::test {
 namespace {
 
 constexpr std::int64_t START_GEMS = 1'000'000;
+
+// In a forked child: becomes halvane-server with these arguments (the first is the binary).
+[[noreturn]] void ExecServer(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(HALVANE_SERVER_BINARY, argv.data());
+    _exit(127);
+}
 
 class ChildServer {
 public:
@@ -39,12 +51,7 @@ public:
                 HALVANE_SERVER_BINARY, "--db",       databaseUrl, "--listen", "127.0.0.1:0",
                 "--content",           ContentDir(), "--threads", "16"};
             args.insert(args.end(), extra.begin(), extra.end());
-            std::vector<char*> argv;
-            for (auto& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(HALVANE_SERVER_BINARY, argv.data());
-            _exit(127);
+            ExecServer(args);
         }
         close(out[1]);
         // The line "halvane-server listening on port N" names the port; the log lines before it are
@@ -262,6 +269,49 @@ TEST_P(ServerProcessTest, JsonLogLinesAreJsonAndHoldNoSecret) {
         }
     }
     EXPECT_GE(lines, 5u); // start, logins, one line per request, stop
+}
+
+// The exit status of halvane-server run with these arguments, its output discarded.
+int ExitStatusOf(std::vector<std::string> args) {
+    args.insert(args.begin(), HALVANE_SERVER_BINARY);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        ExecServer(args);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A service manager and an operator's script tell a command line to mend (2) from a start that
+// failed (1), which a restart may get past.
+TEST(ServerCommandLineTest, ARefusedFlagExits2AndHelpExits0) {
+    support::TempFolder folder{"halvane-flags"};
+    const std::string db = "sqlite:" + (folder.path / "halvane.db").string();
+    const std::vector<std::vector<std::string>> refused = {
+        {"--no-such-flag"},         {"--threads", "0"},        {"--log-level", "loud"},
+        {"--tls-cert", "cert.pem"}, {"--listen", "127.0.0.1"},
+    };
+    for (auto args : refused) {
+        const std::string shown = args.front();
+        args.insert(args.end(), {"--db", db});
+        EXPECT_EQ(ExitStatusOf(args), 2) << shown;
+    }
+    EXPECT_EQ(ExitStatusOf({"--help"}), 0);
+}
+
+TEST(ServerCommandLineTest, ADatabaseItCannotOpenIsNamedAndExits1) {
+    support::TempFolder folder{"halvane-bad-db"};
+    // A folder where the database file should be: SQLite's own reason names no path.
+    const std::string url = "sqlite:" + folder.path.string();
+    ChildServer child(url, {});
+    EXPECT_EQ(child.port, 0);
+    const int status = child.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(child.Output().find("database " + url + ": "), std::string::npos) << child.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerProcessTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -8,6 +8,10 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -104,7 +108,46 @@ TEST(HttpServerTest, APortInUseFailsTheStartInsteadOfHanging) {
     HttpOptions taken;
     taken.port = first.Start();
     HttpServer second(taken, metrics);
-    EXPECT_THROW(second.Start(), std::runtime_error);
+    try {
+        second.Start();
+        ADD_FAILURE() << "a second server started on the same port";
+    } catch (const std::runtime_error& failure) {
+        // The operator reads why: another process on the port, not a wrong address.
+        EXPECT_NE(std::string(failure.what()).find("in use"), std::string::npos) << failure.what();
+    }
+}
+
+// What the server answers to these bytes, sent as they are on one connection.
+std::string RawExchange(int port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        write(socket, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(socket, buffer, sizeof buffer)) > 0)
+            answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(socket);
+    return answer;
+}
+
+// curl -X POST without -d sends no Content-Length, and the server, whose HTTP library then reads
+// the body up to the end of the connection, answers only when its read times out.
+TEST(HttpServerTest, APostWithoutContentLengthIsToldToSendOne) {
+    Metrics metrics;
+    HttpOptions quick;
+    quick.readTimeoutSeconds = 1;
+    HttpServer http(quick, metrics);
+    AddRoutes(http);
+    const auto answer =
+        RawExchange(http.Start(), "POST /fail HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer;
+    EXPECT_NE(answer.find("Content-Length: 0"), std::string::npos) << answer;
 }
 
 TEST(HttpServerTest, AnEscapingExceptionIs500WithoutItsText) {
