@@ -326,6 +326,9 @@ void UICustomizePanel::ShowHeroSkinSprite(const engine::Sprite& heroSprite) {
 
 void UICustomizePanel::ShowHeroSkinIdex(std::int32_t currentSkinIndex, std::int32_t skinsNumber) {
     UI::SetText(lblSkinIndex, std::to_string(currentSkinIndex) + "/" + std::to_string(skinsNumber));
+    // With one skin the arrows would show the same picture again: greyed, they say so before a tap.
+    UI::SetInteractable(btnPrevSkin, skinsNumber > 1);
+    UI::SetInteractable(btnNextSkin, skinsNumber > 1);
 }
 
 void UICustomizePanel::ShowOwnedSkins(std::int32_t ownedSkins, std::int32_t skinsNumber) {
