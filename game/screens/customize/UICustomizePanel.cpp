@@ -116,7 +116,6 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     sheet->raycastTarget = true;
     sheet->object()->SetAsFirstSibling();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
-    engine::SetPosition(lblTitle->object(), {0, 660});
     // The kit's column keeps only the back button, at the bottom, as wide as on the other screens.
     engine::Button* btnBack = BackButton();
     engine::SetSize(content, UITheme::BUTTON_SIZE);

@@ -50,7 +50,6 @@ void UIPortraitSelectionPanel::BuildContent(engine::Object* content) {
     sheet->object()->SetAsFirstSibling();
     panelArea = sheet->object();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
-    engine::SetPosition(lblTitle->object(), {0, 660});
     // The kit's column keeps only the back button, at the bottom, as wide as on the other screens.
     engine::Button* btnBack = BackButton();
     engine::SetSize(content, UITheme::BUTTON_SIZE);
