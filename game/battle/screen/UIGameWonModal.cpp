@@ -80,17 +80,18 @@ UIGameWonModal* UIGameWonModal::Create(engine::Object* parent) {
     engine::SetSize(modal->areaEndlessStageClear, {760, 520});
     OutlinedLabel* score =
         BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblScore", "", 52, {700, 70});
-    DialogWidgets::Place(score->object(), {0, 124});
+    // The headings stand clear above their plates, the plates a little apart.
+    DialogWidgets::Place(score->object(), {0, 138});
     modal->lblScore = score;
     const ScoreRow current =
-        AddScoreRow(modal->areaEndlessStageClear, "CurrentScore", ArtPictures::TARGET, 36);
-    const ScoreRow best = AddScoreRow(modal->areaEndlessStageClear, "BestScore", ArtPictures::STAR, -96);
+        AddScoreRow(modal->areaEndlessStageClear, "CurrentScore", ArtPictures::TARGET, 40);
+    const ScoreRow best = AddScoreRow(modal->areaEndlessStageClear, "BestScore", ArtPictures::STAR, -102);
     OutlinedLabel* rank =
         BattleEffects::AddOutlinedLabel(modal->areaEndlessStageClear, "lblRank", "", 40, {700, 60});
-    DialogWidgets::Place(rank->object(), {0, -186});
+    DialogWidgets::Place(rank->object(), {0, -200});
     modal->lblRank = rank;
     const ScoreRow position =
-        AddScoreRow(modal->areaEndlessStageClear, "CurrentRank", ArtPictures::CROWN, -270);
+        AddScoreRow(modal->areaEndlessStageClear, "CurrentRank", ArtPictures::CROWN, -290);
     modal->lblCurrentScore = current.name;
     modal->lblCurrentScoreValue = current.value;
     modal->imgCurrentScore = current.icon;

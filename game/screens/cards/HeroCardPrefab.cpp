@@ -32,7 +32,8 @@ std::unique_ptr<engine::Object> HeroCardPrefab::BuildTemplate(const std::string&
     CardLook::Window window = CardLook::AddPictureWindow(face, WINDOW, WINDOW_Y, PICTURE.x);
     card->ImgHero = window.picture;
 
-    card->LblHeroName = CardLook::AddName(face, CARD.x - 24, CARD.y / 2 - 34);
+    // On the middle of the shine's band that shows above the picture, not across the band's top edge.
+    card->LblHeroName = CardLook::AddName(face, CARD.x - 24, CARD.y / 2 - 42);
 
     CardLook::LevelBadge badge = CardLook::AddLevelBadge(face, {-WINDOW.x / 2 + 50, WINDOW_Y - WINDOW.y / 2 + 30});
     card->imgLevel = badge.badge;

@@ -15,6 +15,7 @@
 #include "game/data/records/BaseEnums.h"
 #include "game/data/records/CustomEnums.h"
 #include "game/data/rules/ExperienceRules.h"
+#include "game/screens/cards/CardLook.h"
 #include "game/screens/catalog/CatalogManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/customize/CustomizeManager.h"
@@ -35,7 +36,6 @@ namespace UI = Halvane::Utils::UserInterface;
 namespace {
 
 constexpr engine::Color SHEET = engine::Color::Rgb(0x16233A);
-constexpr engine::Color PICTURE_BACK = engine::Color::Rgb(0x24324F);
 constexpr engine::Color PICTURE_RIM = engine::Color::Rgb(0xF5C243);
 constexpr engine::Color LEVEL_BADGE = engine::Color::Rgb(0x3B5186);
 constexpr engine::Color STATS_BACK = engine::Color::Rgb(0x0B1426, 0xC8);
@@ -44,6 +44,8 @@ constexpr engine::Color MESSAGE = engine::Color::Rgb(0xFFB4A8);
 constexpr engine::Vec2 PURCHASE_BUTTON{760, 130};
 constexpr float BUTTONS_Y = -505;
 constexpr float SKIN_BUTTONS_Y = -650;
+// The level badge and the experience bar beside it.
+constexpr float LEVEL_Y = -165;
 
 engine::Label* Place(engine::Label* label, engine::Vec2 at) {
     engine::SetPosition(label->object(), at);
@@ -114,11 +116,9 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     sheet->raycastTarget = true;
     sheet->object()->SetAsFirstSibling();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
-    engine::SetPosition(lblTitle->object(), {0, 660});
-    // The kit's column keeps only the back button, at the bottom.
+    // The kit's column keeps only the back button, at the bottom, as wide as on the other screens.
     engine::Button* btnBack = BackButton();
-    engine::SetSize(btnBack->object(), {360, 110});
-    engine::SetSize(content, {360, 110});
+    engine::SetSize(content, UITheme::BUTTON_SIZE);
     engine::SetPosition(content, {0, -875});
 
     lblHeroName = Place(ViewBuilder::AddLabel(panel, "lblHeroName", "", 64, {900, 90}), {0, 560});
@@ -133,7 +133,7 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     lblRarity->autoSize = true;
 
     ViewBuilder::AddShape(panel, "imgHeroRim", {460, 460}, {0, 200}, PICTURE_RIM, 230);
-    ViewBuilder::AddShape(panel, "imgHeroBack", {440, 440}, {0, 200}, PICTURE_BACK, 220);
+    ViewBuilder::AddShape(panel, "imgHeroBack", {440, 440}, {0, 200}, ScreenTheme::PORTRAIT_BACK, 220);
     imgHero = ViewBuilder::AddPicture(panel, "imgHero", "", HERO_PICTURE_SIZE);
     engine::SetPosition(imgHero->object(), {0, 200});
     btnPrevSkin = ViewBuilder::AddButton(panel, "btnPrevSkin", "", UITheme::BUTTON_SECONDARY, {240, 120});
@@ -152,28 +152,26 @@ void UICustomizePanel::BuildContent(engine::Object* content) {
     lblOwnedSkins = Place(ViewBuilder::AddLabel(panel, "lblOwnedSkins", "", 36, {700, 52}), {0, -110});
     lblOwnedSkins->color = UITheme::TEXT_MUTED;
 
-    ViewBuilder::AddShape(panel, "imgLevelBadge", {120, 120}, {-400, -180}, LEVEL_BADGE, 60);
-    lblHeroLevel = Place(ViewBuilder::AddLabel(panel, "lblHeroLevel", "", 54, {110, 90}), {-400, -180});
+    ViewBuilder::AddShape(panel, "imgLevelBadge", {120, 120}, {-400, LEVEL_Y}, LEVEL_BADGE, 60);
+    lblHeroLevel = Place(ViewBuilder::AddLabel(panel, "lblHeroLevel", "", 54, {110, 90}), {-400, LEVEL_Y});
     lblHeroLevel->fontFamily = UITheme::FONT_TITLE;
     lblHeroLevel->autoSize = true;
     imgMaxLevel = ViewBuilder::AddPicture(panel, "imgMaxLevel", "twemoji/2b50", {64, 64});
-    engine::SetPosition(imgMaxLevel->object(), {-350, -130});
-    engine::Object* slider = panel->CreateChild("sliderExp");
-    engine::SetSize(slider, {600, 44});
-    engine::SetPosition(slider, {40, -180});
-    sliderExp = slider->AddComponent<engine::Slider>();
-    sliderExp->interactable = false;
-    // A display, not a control: drawn in full colour, on a track that stands out from the sheet.
-    sliderExp->disabledColor = engine::Color::White();
-    sliderExp->trackColor = LEVEL_BADGE;
-    sliderExp->fillColor = ScreenTheme::EXP_FILL;
-    sliderExp->handleColor = engine::Color::Clear();
-    lblCurrentExp = Place(ViewBuilder::AddLabel(panel, "lblCurrentExp", "", 34, {200, 44}), {40, -180});
-    ImgMaxExp = ViewBuilder::AddPicture(panel, "ImgMaxExp", "twemoji/1f3c6", {70, 70});
-    engine::SetPosition(ImgMaxExp->object(), {400, -180});
+    engine::SetPosition(imgMaxLevel->object(), {-350, LEVEL_Y + 50});
+    // The hero cards' experience bar, its figure inside the bar rather than across a thin track.
+    const CardLook::ExpBar exp = CardLook::AddExpBar(panel, {600, 44}, LEVEL_Y);
+    for (engine::Object* part : {exp.slider->object(), exp.label->object()}) {
+        engine::SetPosition(part, {40, LEVEL_Y});
+    }
+    sliderExp = exp.slider;
+    imgExpFill = exp.fill;
+    lblCurrentExp = exp.label;
+    ImgMaxExp = exp.maxMark;
 
-    ViewBuilder::AddShape(panel, "imgStatsBack", {960, 180}, {0, -335}, STATS_BACK, UITheme::CORNER_RADIUS);
-    lblStats = Place(ViewBuilder::AddLabel(panel, "lblStats", "", 34, {300, 44}), {-300, -268});
+    // The heading inside the box's top edge, clear of the captions under it; the box clear of the
+    // level badge above it and of the purchase button below.
+    ViewBuilder::AddShape(panel, "imgStatsBack", {960, 196}, {0, -329}, STATS_BACK, UITheme::CORNER_RADIUS);
+    lblStats = Place(ViewBuilder::AddLabel(panel, "lblStats", "", 34, {300, 44}), {-300, -256});
     lblStats->color = UITheme::TEXT_MUTED;
     lblStats->alignment = engine::TextAlign::Left;
     lblHeroAtk = AddStat(panel, "lblHeroAtk", -300, &lblHeroAtkValue);
@@ -273,10 +271,9 @@ void UICustomizePanel::UpdateHeroInfo(const CatalogHeroElement& hero) {
     const bool maxLevel = stats.Level >= MAX_HERO_LEVEL;
     UI::SetText(lblHeroLevel, std::to_string(stats.Level));
     const float percentage = ExperienceRules::GetHeroExpPercentage(stats.Level, stats.Exp);
-    if (sliderExp != nullptr) {
-        sliderExp->SetValueWithoutNotify(maxLevel ? 1.0f : std::clamp(percentage / 100.0f, 0.0f, 1.0f));
-        UI::Show(sliderExp, true);
-    }
+    const float filled = maxLevel ? 1.0f : std::clamp(percentage / 100.0f, 0.0f, 1.0f);
+    CardLook::SetExpValue(sliderExp, imgExpFill, filled);
+    UI::Show(sliderExp, true);
     UI::SetText(lblCurrentExp, maxLevel ? "100%" : std::to_string(static_cast<int>(std::nearbyint(percentage))) + "%");
     UI::Show(ImgMaxExp, maxLevel);
     UI::Show(imgMaxLevel, maxLevel);
@@ -328,6 +325,9 @@ void UICustomizePanel::ShowHeroSkinSprite(const engine::Sprite& heroSprite) {
 
 void UICustomizePanel::ShowHeroSkinIdex(std::int32_t currentSkinIndex, std::int32_t skinsNumber) {
     UI::SetText(lblSkinIndex, std::to_string(currentSkinIndex) + "/" + std::to_string(skinsNumber));
+    // With one skin the arrows would show the same picture again: greyed, they say so before a tap.
+    UI::SetInteractable(btnPrevSkin, skinsNumber > 1);
+    UI::SetInteractable(btnNextSkin, skinsNumber > 1);
 }
 
 void UICustomizePanel::ShowOwnedSkins(std::int32_t ownedSkins, std::int32_t skinsNumber) {

@@ -29,7 +29,9 @@ public:
                                          .back = MenuScreenBack::ClosePanel,
                                          .plainTopMenu = true};
     static constexpr std::int32_t MAX_HERO_LEVEL = 99;
-    static constexpr engine::Vec2 HERO_PICTURE_SIZE{420, 420};
+    // Square pictures inside the round frame (440 across): a hero drawn to the picture's edges keeps
+    // its corners within the rim.
+    static constexpr engine::Vec2 HERO_PICTURE_SIZE{330, 330};
 
     struct PublicFields {
         engine::Button* BtnLevelUp = nullptr;
@@ -81,6 +83,7 @@ private:
     engine::Label* lblRarity = nullptr;
     engine::Label* lblHeroName = nullptr;
     engine::Slider* sliderExp = nullptr;
+    engine::Image* imgExpFill = nullptr;
     engine::Image* ImgMaxExp = nullptr;
     engine::Image* imgMaxLevel = nullptr;
     engine::Label* lblHeroLevel = nullptr;

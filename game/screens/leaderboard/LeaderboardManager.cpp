@@ -10,6 +10,7 @@
 #include "game/shell/panels/CustomPanels.h"
 #include "game/shell/ui/ViewBuilder.h"
 #include "game/shell/visual/ScriptableObjectHeroes.h"
+#include "game/text/Global.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,9 +94,9 @@ void GameManager::LeaderboardManager::LoadLeaderBoardCompleteData() {
                 view->LoadRewardsList(rankRewards);
             }
         }),
-        ForThisVisit([this](const Halvane::PlayFabError& error) {
+        ForThisVisit([this](const Halvane::PlayFabError&) {
             HideLoading();
-            ShowError(error.ErrorMessage, [this] { LoadLeaderBoardCompleteData(); });
+            ShowError(Global::ConstStrings().ListNotLoaded(), [this] { LoadLeaderBoardCompleteData(); });
         }));
 }
 

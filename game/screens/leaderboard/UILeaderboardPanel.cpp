@@ -45,9 +45,10 @@ RewardItemPrefab AddRewardItem(engine::Object* parent, const std::string& name, 
     item.root = parent->CreateChild(name);
     engine::SetSize(item.root, {200, RANGE_ROW});
     DialogWidgets::Place(item.root, {x, 0});
-    item.imgCoin = ListRowLook::AddPictureAt(item.root, "imgCoin", UITheme::ICON_COINS, 46, {-70, 0});
-    item.imgGem = ListRowLook::AddPictureAt(item.root, "imgGem", UITheme::ICON_GEMS, 46, {-70, 0});
-    OutlinedLabel* amount = ListRowLook::AddCaption(item.root, "lblReward", 40, {140, RANGE_ROW}, {25, 0});
+    // The amount a little apart from its coin or gem, as on the other prize rows.
+    item.imgCoin = ListRowLook::AddPictureAt(item.root, "imgCoin", UITheme::ICON_COINS, 46, {-75, 0});
+    item.imgGem = ListRowLook::AddPictureAt(item.root, "imgGem", UITheme::ICON_GEMS, 46, {-75, 0});
+    OutlinedLabel* amount = ListRowLook::AddCaption(item.root, "lblReward", 40, {140, RANGE_ROW}, {35, 0});
     amount->alignment = engine::TextAlign::Left;
     item.lblReward = amount;
     return item;

@@ -8,6 +8,7 @@
 #include "game/screens/topmenu/TopMenuManager.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
+#include "game/text/Global.h"
 
 #include <memory>
 
@@ -52,9 +53,9 @@ void GameManager::LeaderboardRewardManager::GetUserLeaderboardPrizeToClaim() {
                 view->UpdateRewardInfoAndClaimability(coins, gems);
             }
         }),
-        ForThisVisit([this](const Halvane::PlayFabError& error) {
+        ForThisVisit([this](const Halvane::PlayFabError&) {
             HideLoading();
-            ShowError(error.ErrorMessage, [this] { GetUserLeaderboardPrizeToClaim(); });
+            ShowError(Global::ConstStrings().ListNotLoaded(), [this] { GetUserLeaderboardPrizeToClaim(); });
         }));
 }
 
@@ -94,10 +95,11 @@ void GameManager::LeaderboardRewardManager::ClaimLeaderboardPrize() {
             }
             forScreen();
         },
-        ForThisVisit([this](const Halvane::PlayFabError& error) {
+        ForThisVisit([this](const Halvane::PlayFabError&) {
             claiming = false;
             HideLoading();
             // The prize stays where it was until a claim succeeds.
-            ShowError(error.ErrorMessage, [this] { GetUserLeaderboardPrizeToClaim(); });
+            ShowError(Global::ConstStrings().RewardNotConfirmed(),
+                      [this] { GetUserLeaderboardPrizeToClaim(); });
         }));
 }

@@ -21,7 +21,8 @@ namespace UI = Halvane::Utils::UserInterface;
 namespace {
 
 constexpr float WIDTH = 840;
-constexpr engine::Vec2 BOX{920, 1280};
+// Just tall enough for the trophy, both prizes and the two buttons, so the box ends under its content.
+constexpr engine::Vec2 BOX{920, 1160};
 constexpr engine::Color PRIZE_BACK = engine::Color::Rgb(0x1D2150);
 
 engine::Object* AddPrize(engine::Object* parent, const std::string& name, const char* icon, engine::Label** amount,

@@ -32,7 +32,7 @@ constexpr float TEXT_X = -25;
 constexpr float TEXT_WIDTH = 440;
 constexpr engine::Vec2 BAR{440, 58};
 constexpr float FILL_WIDTH = BAR.x - 12;
-constexpr float BAR_Y = -56;
+constexpr float BAR_Y = -50;
 constexpr float REWARD_X = 320;
 
 constexpr std::array<std::pair<std::string_view, const char*>, 5> MISSION_PICTURES{{
@@ -53,14 +53,17 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     row->imgBgIncomplete = ListRowLook::AddRaisedFace(root.get(), "imgBgIncomplete", CARD, INCOMPLETE, RADIUS);
     row->imgBgComplete = ListRowLook::AddRaisedFace(root.get(), "imgBgComplete", CARD, COMPLETE, RADIUS);
 
+    // Laid over the face, which stands a little above the lip's centre: the bar, the claim button
+    // and the amount keep inside the face instead of running onto its lower edge.
     engine::Object* face = root->CreateChild("content");
     engine::SetSize(face, CARD);
+    DialogWidgets::Place(face, {0, 4});
     ListRowLook::AddDisc(face, "imgMissionBack", 150, engine::Color::Rgb(0x000000, 0x40), {-CARD.x / 2 + 95, 0});
     row->ImgMissionType =
         ListRowLook::AddPictureAt(face, "ImgMissionType", MISSION_PICTURES[0].second, MISSION_SIZE, {-CARD.x / 2 + 95, 0});
 
     // Two lines of title stand clear of the bar and of the claim button beneath them.
-    OutlinedLabel* title = ListRowLook::AddCaption(face, "LblTitle", 38, {TEXT_WIDTH, 96}, {TEXT_X, 46});
+    OutlinedLabel* title = ListRowLook::AddCaption(face, "LblTitle", 38, {TEXT_WIDTH, 96}, {TEXT_X, 42});
     title->alignment = engine::TextAlign::Left;
     title->wordWrap = true;
     title->autoSize = true;
@@ -86,9 +89,9 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     figures->autoSize = true;
     row->lblProgressBar = figures;
 
-    row->BtnClaim = DialogWidgets::AddButton(face, "BtnClaim", "", ScreenTheme::BUTTON_ORANGE, {320, 76});
+    row->BtnClaim = DialogWidgets::AddButton(face, "BtnClaim", "", ScreenTheme::BUTTON_ORANGE, {320, 70});
     DialogWidgets::Place(row->BtnClaim->object(), {TEXT_X, BAR_Y});
-    OutlinedLabel* claim = ListRowLook::AddCaption(row->BtnClaim->object(), "lblClaim", 42, {300, 66}, {0, 3});
+    OutlinedLabel* claim = ListRowLook::AddCaption(row->BtnClaim->object(), "lblClaim", 42, {300, 60}, {0, 3});
     claim->autoSize = true;
     row->lblClaim = claim;
 
@@ -98,11 +101,11 @@ std::unique_ptr<engine::Object> DailyQuestListElementPrefab::BuildTemplate() {
     row->LblSubTitle = subtitle;
     row->ImgRewardCoins = ListRowLook::AddPictureAt(face, "ImgRewardCoins", UITheme::ICON_COINS, 80, {REWARD_X, 5});
     row->ImgRewardGems = ListRowLook::AddPictureAt(face, "ImgRewardGems", UITheme::ICON_GEMS, 80, {REWARD_X, 5});
-    OutlinedLabel* quantity = ListRowLook::AddCaption(face, "LblRewardQty", 46, {170, 64}, {REWARD_X, -66});
+    OutlinedLabel* quantity = ListRowLook::AddCaption(face, "LblRewardQty", 46, {170, 64}, {REWARD_X, -60});
     quantity->autoSize = true;
     row->LblRewardQty = quantity;
     // Where the claim button stood: the quest reads done and paid.
-    row->ImgClaimed = ListRowLook::AddPictureAt(face, "ImgClaimed", "twemoji/2705", 84, {TEXT_X, BAR_Y});
+    row->ImgClaimed = ListRowLook::AddPictureAt(face, "ImgClaimed", "twemoji/2705", 72, {TEXT_X, BAR_Y});
     return root;
 }
 

@@ -12,6 +12,10 @@ namespace {
 constexpr engine::Vec2 ROW{ListItemLeaderboardPosition::WIDTH, ListItemLeaderboardPosition::HEIGHT};
 constexpr float RADIUS = 36;
 constexpr float RANK_X = -ROW.x / 2 + 75;
+// The rank stands on a solid dark disc, so the row's shine does not run through the medal's ribbon;
+// the medal fits inside the disc.
+constexpr float RANK_DISC = 112;
+constexpr float MEDAL = 88;
 constexpr float PORTRAIT_X = RANK_X + 130;
 constexpr float NAME_X = PORTRAIT_X + 85;
 constexpr float NAME_WIDTH = 400;
@@ -30,10 +34,12 @@ std::unique_ptr<engine::Object> ListItemLeaderboardPosition::BuildTemplate() {
     row->ImgBgMyself->raycastTarget = false;
     engine::Object* at = face->object();
 
-    row->ImgGoldMedal = ListRowLook::AddPictureAt(at, "ImgGoldMedal", "twemoji/1f947", 104, {RANK_X, 0});
-    row->ImgSilverMedal = ListRowLook::AddPictureAt(at, "ImgSilverMedal", "twemoji/1f948", 104, {RANK_X, 0});
-    row->ImgBronzeMedal = ListRowLook::AddPictureAt(at, "ImgBronzeMedal", "twemoji/1f949", 104, {RANK_X, 0});
-    OutlinedLabel* position = ListRowLook::AddCaption(at, "LblPosition", 56, {130, 90}, {RANK_X, 0});
+    const engine::Vec2 rank{RANK_X, 0};
+    ListRowLook::AddDisc(at, "imgRankBack", RANK_DISC, DialogWidgets::Darker(FACE), rank);
+    row->ImgGoldMedal = ListRowLook::AddPictureAt(at, "ImgGoldMedal", "twemoji/1f947", MEDAL, rank);
+    row->ImgSilverMedal = ListRowLook::AddPictureAt(at, "ImgSilverMedal", "twemoji/1f948", MEDAL, rank);
+    row->ImgBronzeMedal = ListRowLook::AddPictureAt(at, "ImgBronzeMedal", "twemoji/1f949", MEDAL, rank);
+    OutlinedLabel* position = ListRowLook::AddCaption(at, "LblPosition", 56, {130, 90}, rank);
     row->LblPosition = position;
 
     row->ImgProfile = DialogWidgets::AddPortrait(at, "ImgProfile", 112, ScreenTheme::PORTRAIT_RING);

@@ -50,12 +50,10 @@ void UIPortraitSelectionPanel::BuildContent(engine::Object* content) {
     sheet->object()->SetAsFirstSibling();
     panelArea = sheet->object();
     lblTitle = panel->Find("lblTitle")->GetComponent<engine::Label>();
-    engine::SetPosition(lblTitle->object(), {0, 660});
-    // The kit's column keeps only the back button, at the bottom.
+    // The kit's column keeps only the back button, at the bottom, as wide as on the other screens.
     engine::Button* btnBack = BackButton();
-    engine::SetSize(btnBack->object(), {360, 110});
-    engine::SetSize(content, {360, 110});
-    engine::SetPosition(content, {0, -860});
+    engine::SetSize(content, UITheme::BUTTON_SIZE);
+    engine::SetPosition(content, {0, -875});
 
     portraitCurrent = PortraitPrefab::Build(panel, "portraitCurrent", CURRENT_SIZE);
     engine::SetPosition(portraitCurrent.root, {0, 440});

@@ -27,6 +27,7 @@ constexpr engine::Vec2 BOX{900, 1060};
 constexpr float BOX_Y = -60;
 // Lumi the fairy asks; the stars say what for.
 constexpr const char* HERO = "twemoji/1f9da";
+constexpr float HERO_Y = 215;
 constexpr float STAR_SIZE = 108;
 constexpr engine::Vec2 BUTTON{380, 140};
 
@@ -63,23 +64,25 @@ void UIRateThisAppPanel::Build() {
     title->minFontSize = 40;
     lblRateAppTitle = title;
 
+    // Inside the inner panel: the see-through glow straddling its top edge let the edge show
+    // through behind the hero. The hero keeps within the glow.
     engine::Image* glow =
-        DialogWidgets::AddPanel(box, "imgGlow", {330, 330}, ScreenTheme::GLOW.WithAlpha(0.3f), 165);
-    DialogWidgets::Place(glow->object(), {0, 290});
-    engine::Image* hero = BattleEffects::AddPicture(box, "imgHero", HERO, {260, 260});
-    DialogWidgets::Place(hero->object(), {0, 290});
+        DialogWidgets::AddPanel(box, "imgGlow", {300, 300}, ScreenTheme::GLOW.WithAlpha(0.3f), 150);
+    DialogWidgets::Place(glow->object(), {0, HERO_Y});
+    engine::Image* hero = BattleEffects::AddPicture(box, "imgHero", HERO, {240, 240});
+    DialogWidgets::Place(hero->object(), {0, HERO_Y});
     auto* bob = hero->object()->AddComponent<TimedEffect>();
     bob->loop = true;
     bob->duration = 1.8f;
     bob->scaleKeys = {1.0f, 1.06f, 1.0f};
     bob->peakAt = 0.5f;
-    AddStars(box, 90);
+    AddStars(box, 40);
 
     lblRateAppSubTitle = ViewBuilder::AddLabel(box, "lblRateAppSubTitle", "", 48, {BOX.x - 120, 220});
     lblRateAppSubTitle->autoSize = true;
     lblRateAppSubTitle->minFontSize = 30;
     lblRateAppSubTitle->lineSpacing = 1.1f;
-    DialogWidgets::Place(lblRateAppSubTitle->object(), {0, -140});
+    DialogWidgets::Place(lblRateAppSubTitle->object(), {0, -160});
 
     const float buttonsY = -BOX.y / 2 + 130;
     btnRateAppLater =

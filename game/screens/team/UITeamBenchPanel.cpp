@@ -13,9 +13,10 @@
 namespace UI = Halvane::Utils::UserInterface;
 
 namespace {
-// Wider and taller than the kit's usual dialog: three cards to a row.
-constexpr engine::Vec2 BOX{1020, 1560};
-constexpr float BOX_Y = -120;
+// Wider and taller than the kit's usual dialog: three cards to a row. It stands under the team
+// screen's title and over its buttons down to the bottom one, so neither shows half.
+constexpr engine::Vec2 BOX{1020, 1530};
+constexpr float BOX_Y = -175;
 constexpr float TITLE_BAR = 160;
 } // namespace
 

@@ -78,8 +78,9 @@ void UITopMenuPanel::Build() {
     lblPlayerName->autoSize = true;
     engine::SetPosition(lblPlayerName->object(), {-318, 0});
 
-    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", UITheme::ICON_COINS, -78, &bntAddCoins);
-    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", UITheme::ICON_GEMS, 248, &bntAddGems);
+    lblCoins = AddCurrency(panel, "lblCoins", "bntAddCoins", UITheme::ICON_COINS, -81, &bntAddCoins);
+    // The two pills a little apart, so the gem does not touch the coins' "+", nor the gems' "+" the settings.
+    lblGems = AddCurrency(panel, "lblGems", "bntAddGems", UITheme::ICON_GEMS, 256, &bntAddGems);
 
     btnSettings = ViewBuilder::AddButton(panel, "btnSettings", "", UITheme::BUTTON_SECONDARY, {104, 104});
     btnSettings->GetComponent<engine::Image>()->cornerRadius = 52;

@@ -27,13 +27,13 @@ namespace UI = Halvane::Utils::UserInterface;
 namespace {
 
 // The speech box fills the lower part of the screen; the illustration stands above it, over the
-// dimmed screen the tutorial explains.
+// dimmed screen the tutorial explains, its swelling glow clear of the home screen's logo.
 constexpr engine::Vec2 BOX{960, 600};
 constexpr float BOX_Y = -500;
 constexpr float SPEAKER_SIZE = 250;
 constexpr engine::Vec2 SPEAKER_AT{-330, BOX_Y + BOX.y / 2 + 40};
 constexpr float ART_SIZE = 340;
-constexpr float ART_Y = 290;
+constexpr float ART_Y = 220;
 constexpr engine::Vec2 TEXT_BOX{860, 320};
 constexpr float TEXT_Y = BOX_Y + 55;
 constexpr engine::Vec2 SKIP_SIZE{420, 130};

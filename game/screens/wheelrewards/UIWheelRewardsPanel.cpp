@@ -24,7 +24,9 @@ namespace UI = Halvane::Utils::UserInterface;
 
 namespace {
 
-constexpr engine::Vec2 BOX{1000, 1580};
+// Just tall enough for the wheel, the spin button and the close button, so the box keeps clear of
+// the top menu.
+constexpr engine::Vec2 BOX{1000, 1490};
 constexpr float WHEEL = 860;
 // The sectors' prizes sit this far out from the hub.
 constexpr float PRIZE_RADIUS = WHEEL * 0.31f;

@@ -12,6 +12,7 @@
 #include "game/screens/wheelrewards/UIWheelRewardsPanel.h"
 #include "game/shell/hub/ScreenEvents.h"
 #include "game/shell/panels/CustomPanels.h"
+#include "game/text/Global.h"
 
 #include <memory>
 #include <vector>
@@ -125,9 +126,9 @@ void GameManager::WheelRewardsManager::InitWheelModalRewards() {
                 view->ShowModal(missingTime, sectors);
             }
         }),
-        ForThisVisit([this](const Halvane::PlayFabError& error) {
+        ForThisVisit([this](const Halvane::PlayFabError&) {
             HideLoading();
-            ShowError(error.ErrorMessage, [this] { InitWheelModalRewards(); });
+            ShowError(Global::ConstStrings().ListNotLoaded(), [this] { InitWheelModalRewards(); });
         }));
 }
 
@@ -213,13 +214,14 @@ void GameManager::WheelRewardsManager::ObtainReward() {
                 RefreshTopMenu();
             }
         },
-        ForThisVisit([this](const Halvane::PlayFabError& error) {
+        ForThisVisit([this](const Halvane::PlayFabError&) {
             claimInFlight = false;
             if (holdingOverlayForClaim) {
                 holdingOverlayForClaim = false;
                 HideLoading();
             }
-            ShowError(error.ErrorMessage, [this] { ObtainReward(); }, [this] { GoBack(); });
+            ShowError(Global::ConstStrings().RewardNotConfirmed(), [this] { ObtainReward(); },
+                      [this] { GoBack(); });
         }));
 }
 

@@ -121,6 +121,19 @@ TEST_F(CustomizeScreenTest, ABoughtSkinIsWornAtOnceAndAStoredSkinTheHeroLacksRea
     EXPECT_EQ(session().GetSelectedSkinId("corvo"), "corvo");
 }
 
+TEST_F(CustomizeScreenTest, TheSkinArrowsTakeTapsOnlyWhenThereIsAnotherSkinToShow) {
+    session().GetHero("lupa")->Skins.resize(1);
+    OpenCustomize("lupa");
+    EXPECT_EQ(TextOf("lblSkinIndex"), "1/1");
+    EXPECT_FALSE(Clickable("btnNextSkin"));
+    EXPECT_FALSE(Clickable("btnPrevSkin"));
+    Tap("btnBack");
+
+    OpenCustomize("corvo");
+    EXPECT_TRUE(Clickable("btnNextSkin"));
+    EXPECT_TRUE(Clickable("btnPrevSkin"));
+}
+
 TEST_F(CustomizeScreenTest, BackReturnsToTheCatalog) {
     OpenCustomize("corvo");
     Tap("btnBack");

@@ -3,6 +3,8 @@
 #include "game/screens/leaderboard/UILeaderboardPanel.h"
 #include "game/screens/leaderboardreward/UILeaderboardRewardPanel.h"
 #include "game/shell/panels/CustomPanels.h"
+#include "game/text/ConstStrings.h"
+#include "game/text/Global.h"
 #include "tests/game/screens/home/HomeSceneFixture.h"
 
 #include <algorithm>
@@ -62,6 +64,50 @@ TEST_F(LeaderboardScreensTest, ADoubleTapOnTheClaimSendsOneClaim) {
     Frames(3);
     EXPECT_EQ(Sent("claimLeaderboardPrize"), 1);
     EXPECT_EQ(session().GetUserGems(), gems + 100);
+}
+
+// A failed call leaves the screen with its error box: the player reads what happened in their own
+// words, never the request that failed.
+TEST_F(LeaderboardScreensTest, AFailedCallIsExplainedInThePlayersWordsNotByTheRequest) {
+    const ConstStrings texts = Global::ConstStrings();
+    struct Case {
+        const char* what;
+        S screen;
+        const char* failing;
+        const char* panel;
+        Halvane::BackendResponse answer;
+        std::string message;
+    };
+    // A lost claim is tried again under its key before it fails; a refused one fails at once.
+    const json refusal = {{"result", nullptr},
+                          {"error", {{"name", "PrizeNotAvailable"}, {"message", "none left"}}}};
+    const Halvane::BackendResponse refused = testing_backend::Ok(refusal);
+    const Case cases[] = {
+        {"the leaderboard", S::Leaderboard, "getLeaderboardCompleteData", "UILeaderboardPanel",
+         testing_backend::Unreachable(), texts.ListNotLoaded()},
+        {"the weekly prize", S::LeaderboardReward, "getUserLeaderboardPrizeToClaim",
+         "UILeaderboardRewardPanel", testing_backend::Unreachable(), texts.ListNotLoaded()},
+        {"its claim", S::LeaderboardReward, "claimLeaderboardPrize", "UILeaderboardRewardPanel", refused,
+         texts.RewardNotConfirmed()},
+    };
+    backend.OnFunction("getUserLeaderboardPrizeToClaim", {{"CoinsReward", 5000}, {"GemsReward", 100}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.On(std::string("POST /v1/functions/") + c.failing, c.answer);
+        Enter(c.screen);
+        Frames(3);
+        if (std::string(c.failing) == "claimLeaderboardPrize") {
+            ASSERT_TRUE(Shown("btnClaim"));
+            Tap("btnClaim");
+            Frames(3);
+        }
+        const std::string box = std::string(c.panel) + "/modalError";
+        ASSERT_TRUE(Shown(box));
+        EXPECT_EQ(TextOf(box + "/modalArea/box/lblErrorMessage"), c.message);
+        Enter(S::Home);
+        Frame();
+        backend.OnFunction("getUserLeaderboardPrizeToClaim", {{"CoinsReward", 5000}, {"GemsReward", 100}});
+    }
 }
 
 } // namespace

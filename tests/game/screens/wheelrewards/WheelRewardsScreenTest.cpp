@@ -9,6 +9,8 @@
 #include "game/shell/ui/DialogWidgets.h"
 #include "game/shell/ui/ErrorRetryModal.h"
 #include "game/shell/ui/ScreenTheme.h"
+#include "game/text/ConstStrings.h"
+#include "game/text/Global.h"
 #include "tests/game/ads/FakeAdsSdk.h"
 #include "tests/game/screens/home/HomeSceneFixture.h"
 
@@ -77,6 +79,9 @@ TEST_F(WheelRewardsScreenTest, AFailedLoadShowsTheErrorAndKeepsTheSpinLocked) {
     backend.On("POST /v1/functions/getWheelRewardsList", testing_backend::Unreachable());
     Open();
     EXPECT_TRUE(View()->ErrorModal()->IsShown());
+    EXPECT_EQ(TextOf("UIWheelRewardsPanel/modalError/modalArea/box/lblErrorMessage"),
+              Global::ConstStrings().ListNotLoaded())
+        << "the player's words, not the request that failed";
     EXPECT_FALSE(Spin()->interactable) << "a spin now would turn to a sector nobody loaded";
 }
 
