@@ -92,6 +92,12 @@ void GameManager::TopMenuManager::ShowHomeBackground() {
     }
 }
 
+void GameManager::TopMenuManager::CoverForModal(bool covered) {
+    if (UITopMenuPanel* view = View()) {
+        view->CoverForModal(covered);
+    }
+}
+
 void GameManager::TopMenuManager::GoToShop() { _gameState->ChangeState(State::Shop); }
 void GameManager::TopMenuManager::GoToPortraitSelectionPanel() { _gameState->ChangeState(State::PortraitSelection); }
 void GameManager::TopMenuManager::OpenSettings() { _gameState->ChangeState(State::Settings); }

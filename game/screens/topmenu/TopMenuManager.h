@@ -21,6 +21,7 @@ public:
     void ShowBtnSettings(bool show);
     void ShowCommonBackground();
     void ShowHomeBackground();
+    void CoverForModal(bool covered);
 
     void GoToShop();
     void GoToPortraitSelectionPanel();

@@ -86,6 +86,12 @@ void UITopMenuPanel::Build() {
     btnSettings->GetComponent<engine::Image>()->cornerRadius = 52;
     engine::SetPosition(btnSettings->object(), {484, 0});
     ViewBuilder::AddPicture(btnSettings->object(), "imgSettings", UITheme::ICON_SETTINGS, {72, 72});
+
+    // The last child, over every button of the strip.
+    imgModalCover = ViewBuilder::AddShape(panel, "imgModalCover", {engine::CANVAS_WIDTH, UITheme::TOP_MENU_HEIGHT},
+                                          {0, 0}, UITheme::DIM);
+    imgModalCover->raycastTarget = true;
+    UI::Show(imgModalCover, false);
 }
 
 void UITopMenuPanel::InitPanel(GameManager* hub, Halvane::PanelsManager* switcher) {
@@ -163,4 +169,8 @@ void UITopMenuPanel::ShowProfileInfo(bool show) {
 
 void UITopMenuPanel::ShowBtnSettings(bool show) {
     UI::Show(btnSettings, show);
+}
+
+void UITopMenuPanel::CoverForModal(bool covered) {
+    UI::Show(imgModalCover, covered);
 }

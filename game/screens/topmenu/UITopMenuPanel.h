@@ -43,6 +43,9 @@ public:
     void SetProfileInfo(const engine::Sprite& playerPortrait);
     void ShowProfileInfo(bool show);
     void ShowBtnSettings(bool show);
+    // Dims the strip and keeps its buttons from taps, under a box that waits for an answer on a
+    // full screen (which lies below the strip, so its own dim does not reach here).
+    void CoverForModal(bool covered);
 
 private:
     engine::Object* panel = nullptr;
@@ -58,4 +61,5 @@ private:
     engine::Label* lblPlayerName = nullptr;
     engine::Button* btnPortraitSelection = nullptr;
     engine::Button* btnSettings = nullptr;
+    engine::Image* imgModalCover = nullptr;
 };

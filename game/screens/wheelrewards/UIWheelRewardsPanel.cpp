@@ -74,9 +74,11 @@ void UIWheelRewardsPanel::BuildContent(engine::Object* content) {
     lblObtainReward = DialogWidgets::CaptionOf(spin);
     DialogWidgets::Place(lblObtainReward->object(), {40, 4});
     engine::SetSize(lblObtainReward->object(), {SPIN_BUTTON.x - 150, SPIN_BUTTON.y - 30});
-    imgAd = ListRowLook::AddPictureAt(spin->object(), "imgAd", "twemoji/1f3ac", 96, {-SPIN_BUTTON.x / 2 + 80, 4});
-    imgAdLocked =
-        ListRowLook::AddPictureAt(spin->object(), "imgAdLocked", "twemoji/23f3", 96, {-SPIN_BUTTON.x / 2 + 80, 4});
+    constexpr engine::Vec2 ICON_AT{-SPIN_BUTTON.x / 2 + 80, 4};
+    // The clapperboard's own green would melt into the button's face: it stands on a dark disc.
+    ListRowLook::AddDisc(spin->object(), "imgAdBack", 124, ScreenTheme::DIALOG_INNER, ICON_AT);
+    imgAd = ListRowLook::AddPictureAt(spin->object(), "imgAd", "twemoji/1f3ac", 96, ICON_AT);
+    imgAdLocked = ListRowLook::AddPictureAt(spin->object(), "imgAdLocked", "twemoji/23f3", 96, ICON_AT);
 
     Fields = {content->parent(), spin, BackButton()};
     ResetWheel();

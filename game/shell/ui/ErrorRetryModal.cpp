@@ -50,6 +50,9 @@ void ErrorRetryModal::Show(std::string_view message, std::function<void()> onRet
     Wire(BtnCloseError, std::move(onClose));
     object()->SetAsLastSibling();
     object()->SetActive(true);
+    if (onShownChanged) {
+        onShownChanged(true);
+    }
 }
 
 void ErrorRetryModal::Wire(engine::Button* button, std::function<void()> handler) {
@@ -65,6 +68,7 @@ void ErrorRetryModal::Wire(engine::Button* button, std::function<void()> handler
 }
 
 void ErrorRetryModal::Hide() {
+    const bool wasShown = IsShown();
     if (BtnRetry != nullptr) {
         BtnRetry->onClick.RemoveAllListeners();
     }
@@ -72,6 +76,9 @@ void ErrorRetryModal::Hide() {
         BtnCloseError->onClick.RemoveAllListeners();
     }
     object()->SetActive(false);
+    if (wasShown && onShownChanged) {
+        onShownChanged(false);
+    }
 }
 
 bool ErrorRetryModal::IsShown() const {

@@ -40,6 +40,10 @@ public:
     // until then).
     void SetTexts(std::string_view title, std::string_view retry, std::string_view close);
 
+    // Told true when the box comes up and false when it goes, for what lies outside its parent
+    // and must wait with the screen below (the top menu over a full screen).
+    std::function<void(bool shown)> onShownChanged;
+
     engine::Label* LblErrorMessage = nullptr;
     engine::Button* BtnRetry = nullptr;
     engine::Button* BtnCloseError = nullptr;

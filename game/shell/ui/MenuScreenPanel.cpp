@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/screens/topmenu/TopMenuManager.h"
 #include "game/screens/topmenu/UITopMenuPanel.h"
 #include "game/shell/hub/GameManager.h"
 #include "game/shell/panels/CustomBackgrounds.h"
@@ -24,6 +25,15 @@ void MenuScreenPanel::Build() {
     BuildContent(content);
     btnBackOfLook->object()->SetAsLastSibling();
     errorModal = ErrorRetryModal::AddTo(object());
+    if (look.layout == MenuScreenLayout::UnderTopMenu) {
+        // The strip is drawn over a full screen, so the box's dim stops below it; the strip is
+        // covered too, or its shop buttons would lead away from under the box.
+        errorModal->onShownChanged = [](bool shown) {
+            if (GameManager::_topMenu != nullptr) {
+                GameManager::_topMenu->CoverForModal(shown);
+            }
+        };
+    }
 }
 
 // The look names its captions in English; the player reads them in the device's language, as the

@@ -16,7 +16,8 @@
 //
 // Build order: the frame (ViewBuilder::BuildScreen or BuildDialog, whose column "Content" goes to
 // BuildContent), then the back button, named and captioned by the look, as the column's last
-// child, and the hidden error box ("modalError", see ErrorRetryModal) over everything. InitPanel: Remember,
+// child, and the hidden error box ("modalError", see ErrorRetryModal) over everything (on a full
+// screen it also covers the top menu strip while it is up, TopMenuManager::CoverForModal). InitPanel: Remember,
 // the panels and backgrounds of the look, OnShow (texts that arrive with the game settings), then
 // Controller()->Init(). DisposePanel: Controller()->Dispose(), then the panel hides. A view whose opening
 // takes more (UITeamBenchPanel's slot) overrides InitPanel with ShowScreen and its controller's own Init.

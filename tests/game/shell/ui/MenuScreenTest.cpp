@@ -206,6 +206,32 @@ TEST_F(MenuScreenTest, TheScreensThatPlayMusicStartItAgainAfterTheSwitchWasTurne
     }
 }
 
+// The box waits for Retry or Close: the top menu's shop buttons must not lead away from under it,
+// on a full screen (drawn below the strip) as on a dialog, and they work again once it is gone.
+TEST_F(MenuScreenTest, TheErrorBoxKeepsTheTopMenuFromTakingTaps) {
+    for (const MenuCase& c : MENU_SCREENS) {
+        SCOPED_TRACE(c.panel);
+        Enter(c.state);
+        Frame();
+        ErrorRetryModal* box = world.FindUnique(c.panel)->GetComponent<MenuScreenPanel>()->ErrorModal();
+        box->Show("", {}, {});
+        Frame();
+        for (const char* plus : {"bntAddCoins", "bntAddGems"}) {
+            Tap(plus);
+            EXPECT_EQ(Current(), c.state) << plus;
+            EXPECT_TRUE(box->IsShown()) << plus;
+        }
+        Tap(c.panel + "/modalError/modalArea/box/btnCloseError");
+        ASSERT_FALSE(box->IsShown());
+        Enter(S::Home);
+        Frame();
+        Tap("bntAddCoins");
+        EXPECT_EQ(Current(), S::Shop) << "the strip takes taps again once the box is gone";
+        Enter(S::Home);
+        Frame();
+    }
+}
+
 TEST_F(MenuScreenTest, APanelInsideItsScreenClosesItselfOnly) {
     Enter(S::Catalog);
     Frame();
