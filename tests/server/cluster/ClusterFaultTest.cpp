@@ -1,7 +1,8 @@
 // Faults survived by the whole deployment, each on a throwaway cluster (scripts/cluster: durable
 // PostgreSQL, PgBouncer, two instances, HAProxy) under a bounded load of the game's call mix
 // through the balancer: an instance killed mid-load, PostgreSQL restarted mid-load, and two
-// instances migrating an empty database at once.
+// instances migrating an empty database at once; and what the balancer answers with no instance
+// left.
 
 #include "server/cluster/GameMixLoad.h"
 #include "server/cluster/LocalCluster.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -125,6 +127,37 @@ TEST_F(ClusterFaultTest, TwoInstancesOnAnEmptyDatabaseMigrateItOnce) {
     // added a row.
     auto players = LoginMixPlayers(cluster->FrontPort(), 1, "migrate");
     ASSERT_EQ(players.size(), 1u);
+}
+
+// What the balancer refuses itself reads like an instance's refusal: a client (and the game)
+// tells "try later" from a fault by the code, whoever answered.
+TEST_F(ClusterFaultTest, TheBalancersOwnRefusalsComeInTheInstancesErrorShape) {
+    httplib::Client front("127.0.0.1", cluster->FrontPort());
+    auto expectRefusal = [](const httplib::Response& answer, int status, int code) {
+        EXPECT_EQ(answer.status, status);
+        EXPECT_EQ(answer.get_header_value("Content-Type"), "application/json");
+        const auto body = nlohmann::json::parse(answer.body, nullptr, false);
+        ASSERT_TRUE(body.is_object()) << answer.body;
+        EXPECT_EQ(body.value("code", 0), code) << answer.body;
+        EXPECT_TRUE(body.contains("error") && body.contains("message")) << answer.body;
+    };
+    auto metrics = front.Get("/metrics");
+    ASSERT_TRUE(metrics);
+    expectRefusal(*metrics, 404, 2006);
+
+    // A call under way when its instance died is answered 502 (it may have been applied); once
+    // the health checks took both out, the balancer refuses on its own.
+    for (pid_t pid : cluster->InstancePids())
+        kill(pid, SIGKILL);
+    std::optional<httplib::Response> call;
+    EXPECT_TRUE(WaitUntil([&] {
+        auto answer = front.Post("/v1/functions/getGameSettings", "{}", "application/json");
+        if (answer)
+            call = *answer;
+        return call && call->status == 503;
+    })) << "no instance left in the rotation";
+    ASSERT_TRUE(call);
+    expectRefusal(*call, 503, 2008);
 }
 
 TEST_F(ClusterFaultTest, InstanceKilledMidLoadLosesAndDoublesNoPurchase) {
