@@ -3,7 +3,7 @@
 // built for it (none until the set is built) and, for heroes, to the session data's own records.
 //
 //   CardSet set{container};
-//   set.Cards.push_back(CardsManager::GetCatalogHeroCardConverted(hero, picture));
+//   set.Cards.push_back(CardsManager::GetCatalogHeroCardConverted(hero, picture, canBuy));
 //   cardsManager->InitCatalogHeroCardSet(set, CardsManager::HEROES_CARDS);
 
 #include "game/data/records/HeroRecords.h"
@@ -36,6 +36,9 @@ struct CatalogHeroCard : Card {
     // The session data's record, not a copy.
     CatalogHeroElement* Hero = nullptr;
     engine::Button* SelectCardButton = nullptr;
+    // Whether the player could pay the price when the card was built; the cards are built again
+    // on entering the catalog and after the customize panel closes, so it follows the balances.
+    bool CanBuy = true;
     std::int32_t Counting = 1;
     std::int32_t MaxCounting = 1;
 };

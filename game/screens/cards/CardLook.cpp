@@ -9,6 +9,7 @@
 #include "game/art/OutlinedLabel.h"
 #include "game/shell/ui/ScreenTheme.h"
 #include "game/shell/ui/DialogWidgets.h"
+#include "game/shell/ui/UITheme.h"
 #include "game/screens/lists/ListRowLook.h"
 
 #include <string>
@@ -97,9 +98,18 @@ Price AddPrice(engine::Object* face, engine::Vec2 at) {
     price.gem = ListRowLook::AddPictureAt(price.pill->object(), "imgPriceGem", ArtPictures::GEM, 40, {-72, 0});
     OutlinedLabel* amount = ListRowLook::AddCaption(price.pill->object(), "lblPrice", 34, {136, 46}, {22, 0});
     amount->autoSize = true;
-    amount->color = ScreenTheme::GOLD_TEXT;
     price.amount = amount;
+    ShowPriceAffordable(price.pill, price.amount, true);
     return price;
+}
+
+void ShowPriceAffordable(engine::Image* pill, engine::Label* amount, bool affordable) {
+    if (pill != nullptr) {
+        pill->color = affordable ? CardLook::BAR_BACK : ScreenTheme::BUTTON_LOCKED;
+    }
+    if (amount != nullptr) {
+        amount->color = affordable ? ScreenTheme::GOLD_TEXT : UITheme::TEXT;
+    }
 }
 
 } // namespace CardLook

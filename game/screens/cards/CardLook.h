@@ -70,5 +70,8 @@ struct Price {
     engine::Label* amount = nullptr;
 };
 Price AddPrice(engine::Object* face, engine::Vec2 at);
+// A price the player cannot pay now is greyed as a locked button, the amount in the plain text
+// colour as on the shop's grey price button; one they can pay is gold on the dark pill.
+void ShowPriceAffordable(engine::Image* pill, engine::Label* amount, bool affordable);
 
 } // namespace CardLook

@@ -191,7 +191,7 @@ const engine::Object* CardsManager::HeroCardTemplateFor(CardType cardType) const
 // ---- catalog -----------------------------------------------------------------------------------
 
 std::unique_ptr<CatalogHeroCard> CardsManager::GetCatalogHeroCardConverted(CatalogHeroElement& heroCatalogElement,
-                                                                           std::string heroSprite) {
+                                                                           std::string heroSprite, bool canBuy) {
     auto card = std::make_unique<CatalogHeroCard>();
     card->Id = heroCatalogElement.Id;
     card->CardType = GetHeroCardType(heroCatalogElement.Settings->Rarity);
@@ -199,6 +199,7 @@ std::unique_ptr<CatalogHeroCard> CardsManager::GetCatalogHeroCardConverted(Catal
     card->Counting = 1;
     card->MaxCounting = 1;
     card->Sprite = std::move(heroSprite);
+    card->CanBuy = canBuy;
     return card;
 }
 
@@ -251,6 +252,8 @@ void CardsManager::InitCatalogHeroCard(engine::Object* container, CatalogHeroCar
     UI::Show(prefab->imgPriceCoin, coins);
     UI::Show(prefab->imgPriceGem, gems);
     UI::SetText(prefab->lblPrice, Halvane::Utils::String::GetDottedNumber(hero.Price));
+    // Greyed, yet the card stays touchable: the customize panel is where one looks at a hero.
+    CardLook::ShowPriceAffordable(prefab->imgPrice, prefab->lblPrice, card.CanBuy);
 }
 
 std::vector<CatalogHeroCard*> CardsManager::GetHeroCards(std::string_view cardsType) const {

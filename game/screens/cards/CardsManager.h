@@ -4,7 +4,7 @@
 // rarity, stars and the experience curve.
 //
 //   CardSet set{container};
-//   set.Cards.push_back(CardsManager::GetCatalogHeroCardConverted(hero, picture));
+//   set.Cards.push_back(CardsManager::GetCatalogHeroCardConverted(hero, picture, canBuy));
 //   _cardsManager->InitCatalogHeroCardSet(std::move(set), CardsManager::HEROES_CARDS);
 //   for (Card* card : _cardsManager->GetHeroCards(CardsManager::HEROES_CARDS)) ...
 //
@@ -67,8 +67,9 @@ public:
                               std::string_view selectedSkinId) const;
 
     // ---- catalog ---------------------------------------------------------------------------------
+    // `canBuy`: whether the player can pay the hero's price now (the purchase rules' answer).
     static std::unique_ptr<CatalogHeroCard> GetCatalogHeroCardConverted(CatalogHeroElement& heroCatalogElement,
-                                                                        std::string heroSprite);
+                                                                        std::string heroSprite, bool canBuy);
     // Builds a widget for every hero card of the set into its container; kept as the catalog's set
     // when `cardsType` is HEROES_CARDS.
     void InitCatalogHeroCardSet(CardSet cardSet, std::string_view cardsType);

@@ -44,8 +44,8 @@ void GameManager::CatalogManager::BuildCards() {
     set.Container = _customPanels->CatalogPanel->Fields.Containers.HeroesContainer;
     for (CatalogHeroElement& hero : _sessionDataManager->GetHeroesCatalog()) {
         const std::string skinId = _sessionDataManager->GetSelectedSkinId(hero.Id);
-        set.Cards.push_back(
-            CardsManager::GetCatalogHeroCardConverted(hero, _cardsManager->GetHeroSprite(&hero, hero.Id, skinId)));
+        set.Cards.push_back(CardsManager::GetCatalogHeroCardConverted(
+            hero, _cardsManager->GetHeroSprite(&hero, hero.Id, skinId), CanUserBuyHero(hero)));
     }
     _cardsManager->InitCatalogHeroCardSet(std::move(set), CardsManager::HEROES_CARDS);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The controller of the hero catalog, opened and closed by the screen kit (MenuScreenManager),
 // which sets the top menu, starts the music and wires the back button. One card per hero of the
-// game, bought or not, in catalog order; touching a card opens the customize panel for that hero,
+// game, bought or not, in catalog order, a price the player cannot pay now greyed on its card (by
+// the purchase rules below); touching a card opens the customize panel for that hero,
 // and closing the panel runs Init again so the cards show what changed. Its first opening hands
 // over to the catalog's tutorial, which opens the catalog again when read.
 //

@@ -3,6 +3,7 @@
 #include "game/screens/catalog/CatalogManager.h"
 #include "game/screens/catalog/UICatalogPanel.h"
 #include "game/screens/customize/UICustomizePanel.h"
+#include "game/shell/ui/ScreenTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,32 @@ TEST_F(CatalogScreenTest, ABoughtHeroShowsLevelAndExperienceAHeroNotBoughtItsLoc
         EXPECT_EQ(TextOf(id + "/imgPrice/lblPrice"), price);
         // Not bought, still touchable: the customize panel is where it is bought.
         EXPECT_TRUE(card->BtnSelectHero->IsInteractable()) << id;
+    }
+}
+
+TEST_F(CatalogScreenTest, APriceThePlayerCannotPayIsGreyedAsALockedButtonTheCardStaysTouchable) {
+    struct Case {
+        int coins;
+        int gems;
+        bool lumi;   // 250 gems
+        bool gaspo;  // 1,200 coins
+    };
+    OpenCatalog();
+    for (const Case& c : {Case{1000, 100, false, false}, Case{1200, 0, false, true}, Case{0, 250, true, false}}) {
+        sessionData->UserCurrencies.Coins = c.coins;
+        sessionData->UserCurrencies.Gems = c.gems;
+        // What entering the catalog and closing the customize panel do.
+        catalog().Init();
+        Frame();
+        for (const auto& [id, affordable] : {std::pair{"lumi", c.lumi}, std::pair{"gaspo", c.gaspo}}) {
+            HeroCardPrefab* card = Card(id);
+            ASSERT_NE(card, nullptr) << id;
+            EXPECT_EQ(card->imgPrice->color == ScreenTheme::BUTTON_LOCKED, !affordable)
+                << id << " at " << c.coins << "/" << c.gems;
+            EXPECT_EQ(card->lblPrice->color == ScreenTheme::GOLD_TEXT, affordable)
+                << id << " at " << c.coins << "/" << c.gems;
+            EXPECT_TRUE(card->BtnSelectHero->IsInteractable()) << id;
+        }
     }
 }
 
